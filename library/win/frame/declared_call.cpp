@@ -8,7 +8,6 @@
 
 #include "library/win/frame/fatal_error.h"
 #include "library/win/frame/fatal_error_text.h"
-#include "library/win/frame/module_folder.h"
 #include "library/win/frame/unique_module.h"
 
 namespace pixfarrow::win {
@@ -38,15 +37,23 @@ bool SameFileName(std::string_view a, std::string_view b) {
                                                 b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
+// The file's full path in the system folder, or "" when that folder cannot be had.
+std::string SystemLibraryPathA(const char* file) {
+  char folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return {};
+  return std::string(folder, length) + '\\' + file;
+}
+
 HMODULE LibraryFor(const char* file) {
   for (const LoadedLibrary& loaded : gLoaded) {
     if (SameFileName(loaded.file, file)) return loaded.module.get();
   }
-  // The host program's folder first, then the normal search.
-  HMODULE module = nullptr;
-  const std::string folder = HostExecutableFolderA();
-  if (!folder.empty()) module = LoadLibraryA((folder + file).c_str());
-  if (!module) module = LoadLibraryA(file);
+  // Every file of the table is a system library: a file of that name beside the host or on
+  // the search path must never be loaded in its place.
+  const std::string path = SystemLibraryPathA(file);
+  if (path.empty()) return nullptr;
+  HMODULE module = LoadLibraryA(path.c_str());
   if (!module) return nullptr;
   gLoaded.push_back({file, UniqueModule(module)});
   return module;
