@@ -4,6 +4,12 @@
 
 namespace pixfarrow::capture {
 
+void CaptureState::OnCaptureStarted(std::int32_t frozenWidth, std::int32_t frozenHeight) {
+  Dragging = 0;
+  screenWidth = std::max(frozenWidth, 0);
+  screenHeight = std::max(frozenHeight, 0);
+}
+
 void CaptureState::OnButtonDown(std::int32_t x, std::int32_t y) {
   Dragging = 1;
   DragStart = {x, y};
@@ -11,6 +17,8 @@ void CaptureState::OnButtonDown(std::int32_t x, std::int32_t y) {
 
 bool CaptureState::OnPointerMoved(std::int32_t x, std::int32_t y, SelectionRect* drawn) {
   if (Dragging != 1) return false;
+  x = std::clamp(x, 0, screenWidth);
+  y = std::clamp(y, 0, screenHeight);
   lastPointer = {x, y};
   SelMinX = std::min(DragStart.x, x);
   SelMinY = std::min(DragStart.y, y);
@@ -20,6 +28,19 @@ bool CaptureState::OnPointerMoved(std::int32_t x, std::int32_t y, SelectionRect*
   SelH = bottom - SelMinY;
   if (drawn) *drawn = {SelMinX, SelMinY, right, bottom};
   return true;
+}
+
+void CaptureState::OnButtonUp() {
+  Dragging = 0;
+  // A rectangle kept from a capture of a larger screen (a press without a move) is cut too.
+  const std::int32_t left = std::clamp(SelMinX, 0, screenWidth);
+  const std::int32_t top = std::clamp(SelMinY, 0, screenHeight);
+  const std::int32_t right = std::clamp(SelMinX + SelW, 0, screenWidth);
+  const std::int32_t bottom = std::clamp(SelMinY + SelH, 0, screenHeight);
+  SelMinX = left;
+  SelMinY = top;
+  SelW = right - left;
+  SelH = bottom - top;
 }
 
 }  // namespace pixfarrow::capture

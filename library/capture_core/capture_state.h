@@ -15,7 +15,9 @@ struct SelectionRect {
   bool operator==(const SelectionRect&) const = default;
 };
 
-// Kept from one capture to the next; only Dragging is reset when a capture starts.
+// Kept from one capture to the next; only Dragging is reset when a capture starts. The
+// pointer is held inside the frozen screen: a drag that leaves it (onto another monitor)
+// selects up to its edge.
 struct CaptureState {
   std::int32_t Dragging = 0;
   CapturePoint DragStart;
@@ -24,12 +26,16 @@ struct CaptureState {
   std::int32_t SelMinY = 0;
   std::int32_t SelW = 0;
   std::int32_t SelH = 0;
+  // Size of the screen frozen by the capture under way.
+  std::int32_t screenWidth = 0;
+  std::int32_t screenHeight = 0;
 
-  void OnCaptureStarted() { Dragging = 0; }
+  void OnCaptureStarted(std::int32_t frozenWidth, std::int32_t frozenHeight);
   void OnButtonDown(std::int32_t x, std::int32_t y);
   // The rectangle to draw, or false when no drag is under way.
   bool OnPointerMoved(std::int32_t x, std::int32_t y, SelectionRect* drawn);
-  void OnButtonUp() { Dragging = 0; }
+  // Ends the drag; the selection to copy lies within the frozen screen.
+  void OnButtonUp();
 };
 
 }  // namespace pixfarrow::capture

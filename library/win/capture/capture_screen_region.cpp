@@ -169,7 +169,7 @@ const char* CaptureScreenRegion() {
   Session current;
   {
     SessionEnd end(current);
-    state.OnCaptureStarted();
+    state.OnCaptureStarted(ScreenWidth(), ScreenHeight());
     end.window = LoadedWindow::Load(BuildCaptureTemplates().captureWindow, nullptr, true,
                                     {OnCaptureWindowCreated, nullptr, nullptr});
   }

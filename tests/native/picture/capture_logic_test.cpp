@@ -1,6 +1,7 @@
 // The capture's arithmetic: the drag rectangle, the fade, the slide and the picture fit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "library/capture_core/capture_motion.h"
@@ -9,6 +10,15 @@
 namespace {
 
 using namespace pixfarrow::capture;
+
+constexpr std::int32_t kScreenW = 800;
+constexpr std::int32_t kScreenH = 600;
+
+CaptureState Started() {
+  CaptureState s;
+  s.OnCaptureStarted(kScreenW, kScreenH);
+  return s;
+}
 
 struct DragCase {
   const char* what;
@@ -26,7 +36,7 @@ TEST(CaptureState, DragRectangleIsTheSameFromEitherCorner) {
       {"back to the start", {8, 9}, {8, 9}, {8, 9, 8, 9}, 0, 0},
   };
   for (const auto& c : cases) {
-    CaptureState s;
+    CaptureState s = Started();
     s.OnButtonDown(c.down.x, c.down.y);
     SelectionRect drawn;
     if (c.move != CapturePoint{c.down.x + 40, c.down.y}) s.OnPointerMoved(c.down.x + 40, c.down.y, &drawn);
@@ -39,8 +49,47 @@ TEST(CaptureState, DragRectangleIsTheSameFromEitherCorner) {
   }
 }
 
+// A pointer that leaves the frozen screen (onto another monitor) selects up to its edge, on
+// the rectangle drawn and the one copied at the release.
+TEST(CaptureState, DragEndingBeyondTheScreenStopsAtItsEdge) {
+  const DragCase cases[] = {
+      {"left of", {10, 10}, {-20, 30}, {0, 10, 10, 30}, 10, 20},
+      {"above", {10, 10}, {30, -25}, {10, 0, 30, 10}, 20, 10},
+      {"right of", {790, 10}, {kScreenW + 40, 30}, {790, 10, kScreenW, 30}, 10, 20},
+      {"below", {10, 590}, {30, kScreenH + 15}, {10, 590, 30, kScreenH}, 20, 10},
+      {"beyond a corner", {780, 580}, {kScreenW + 99, kScreenH + 99}, {780, 580, kScreenW, kScreenH}, 20, 20},
+      {"far beyond", {5, 5}, {INT32_MIN, INT32_MIN}, {0, 0, 5, 5}, 5, 5},
+  };
+  for (const auto& c : cases) {
+    CaptureState s = Started();
+    s.OnButtonDown(c.down.x, c.down.y);
+    SelectionRect drawn;
+    ASSERT_TRUE(s.OnPointerMoved(c.move.x, c.move.y, &drawn)) << c.what;
+    EXPECT_EQ(drawn, c.rect) << c.what;
+    s.OnButtonUp();
+    EXPECT_EQ(s.SelMinX, c.rect.left) << c.what;
+    EXPECT_EQ(s.SelMinY, c.rect.top) << c.what;
+    EXPECT_EQ(s.SelW, c.w) << c.what;
+    EXPECT_EQ(s.SelH, c.h) << c.what;
+  }
+}
+
+TEST(CaptureState, PressWithoutMoveOnASmallerScreenCutsTheKeptRectangle) {
+  CaptureState s = Started();
+  s.OnButtonDown(700, 500);
+  s.OnPointerMoved(780, 560, nullptr);
+  s.OnButtonUp();
+  s.OnCaptureStarted(740, 540);
+  s.OnButtonDown(5, 5);
+  s.OnButtonUp();
+  EXPECT_EQ(s.SelMinX, 700);
+  EXPECT_EQ(s.SelMinY, 500);
+  EXPECT_EQ(s.SelW, 40);
+  EXPECT_EQ(s.SelH, 40);
+}
+
 TEST(CaptureState, MovesOutsideADragAndPressWithoutMoveKeepThePreviousRectangle) {
-  CaptureState s;
+  CaptureState s = Started();
   SelectionRect drawn{1, 2, 3, 4};
   EXPECT_FALSE(s.OnPointerMoved(50, 50, &drawn));
   EXPECT_EQ(drawn, (SelectionRect{1, 2, 3, 4}));
@@ -50,7 +99,7 @@ TEST(CaptureState, MovesOutsideADragAndPressWithoutMoveKeepThePreviousRectangle)
   s.OnPointerMoved(30, 25, &drawn);
   s.OnButtonUp();
   EXPECT_FALSE(s.OnPointerMoved(99, 99, nullptr));
-  s.OnCaptureStarted();
+  s.OnCaptureStarted(kScreenW, kScreenH);
   s.OnButtonDown(70, 70);  // a press and release with no move in between
   s.OnButtonUp();
   EXPECT_EQ(s.SelMinX, 10);
