@@ -53,11 +53,29 @@ TEST(BmpDecoder, RefusesOtherHeaderSizes) {
   }
 }
 
+// Each depth stores the picture of EightBit() top row first: out come the same pixels.
 TEST(BmpDecoder, TopDownRowsComeOutBottomUp) {
-  BmpBuilder b = EightBit();
-  b.height = -2;
-  b.pixelData = {3, 0, 0, 0, 1, 2, 0, 0};
-  EXPECT_EQ(Decode(b), kEightBitPixels);
+  struct Case {
+    int bits;
+    ByteSet topDownData;  // top row {blue, black}, then bottom row {red, green}
+  };
+  const Case cases[] = {
+      {8, {3, 0, 0, 0, 1, 2, 0, 0}},
+      {16, {0x1F, 0x00, 0x00, 0x00, 0x00, 0x7C, 0xE0, 0x03}},
+      {24, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0}},
+      {32, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    BmpBuilder b = EightBit();
+    b.height = -2;
+    b.bitCount = static_cast<std::uint16_t>(c.bits);
+    if (c.bits > 8) {
+      b.palette.clear();
+      b.colorsUsed = 0;
+    }
+    b.pixelData = c.topDownData;
+    EXPECT_EQ(Decode(b), kEightBitPixels) << c.bits << " bits";
+  }
 }
 
 TEST(BmpDecoder, DecodesEachBitCount) {
