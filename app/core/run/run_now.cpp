@@ -8,7 +8,7 @@ std::int32_t FindWeChatWindow(RunState& state, RunNowPort& port) {
   const std::uint32_t window = port.searchWeChatWindow();
   state.windowHandle.store(window);
   if (window == 0) {
-    port.appendRunLog(kLogError, kWeChatWindowMissing);
+    port.appendRunLog(RunLogType::kError, kWeChatWindowMissing);
     return 0;
   }
   return 1;
@@ -17,7 +17,7 @@ std::int32_t FindWeChatWindow(RunState& state, RunNowPort& port) {
 std::int32_t CheckReady(RunState& state, RunNowPort& port) {
   if (FindWeChatWindow(state, port) == 0) return 0;
   if (state.targetImage.size() == 0) {
-    port.appendRunLog(kLogError, kTargetImageMissing);
+    port.appendRunLog(RunLogType::kError, kTargetImageMissing);
     return 0;
   }
   return 1;
@@ -31,7 +31,7 @@ std::int32_t ToggleRunNow(RunState& state, WorkerSlot& slot, RunNowPort& port) {
   }
   state.running.store(1);
   state.timedRunArmed.store(0);
-  port.appendRunLog(kLogInformation, kRunStarted);
+  port.appendRunLog(RunLogType::kInformation, kRunStarted);
   port.setRunButtonImage(kRunNowRunningImage);
   port.setRunButtonText(kRunNowRunningCaption);
   // A worker still finishing its round or its send burst carries on with this run.

@@ -8,10 +8,6 @@
 
 namespace quorvela {
 
-inline constexpr int kLogError = static_cast<int>(RunLogType::kError);
-inline constexpr int kLogWarning = static_cast<int>(RunLogType::kWarning);
-inline constexpr int kLogInformation = static_cast<int>(RunLogType::kInformation);
-
 inline constexpr std::string_view kWeChatWindowMissing = run_log_text::kWeChatMissing;
 inline constexpr std::string_view kTargetImageMissing = run_log_text::kNoTargetImage;
 inline constexpr std::string_view kRunStarted = run_log_text::kRunStarted;

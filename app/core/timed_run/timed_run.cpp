@@ -65,7 +65,7 @@ void arm(TimedRunValues& values, TimedRunPort& port, std::int32_t secondsLeft) {
   port.setButtonText(texts::kArmedCaption);
   port.setButtonImage(texts::kArmedImage);
   port.setTimerInterval(texts::kTickMilliseconds);
-  port.appendRunLog(texts::kInformation,
+  port.appendRunLog(RunLogType::kInformation,
                     std::string(texts::kStartedBefore) + IntToText(secondsLeft) + std::string(texts::kStartedAfter));
 }
 
@@ -77,7 +77,7 @@ void ValidateTimeEdit(TimeEdit sender, TimedRunPort& port) {
     port.setEditText(sender, RightText(typed, 1));
 
   if (TextToInt(text(port, sender)) < 0) {
-    port.appendRunLog(texts::kWarning, texts::kBelowZero);
+    port.appendRunLog(RunLogType::kWarning, texts::kBelowZero);
     port.setEditText(sender, "0");
   }
   struct Limit {
@@ -93,7 +93,7 @@ void ValidateTimeEdit(TimeEdit sender, TimedRunPort& port) {
   };
   for (const Limit& limit : kLimits) {
     if (sender == limit.edit && TextToInt(text(port, sender)) > limit.maximum) {
-      port.appendRunLog(texts::kWarning, limit.warning);
+      port.appendRunLog(RunLogType::kWarning, limit.warning);
       port.setEditText(sender, limit.text);
     }
   }
@@ -115,7 +115,7 @@ void ToggleTimedRun(TimedRunValues& values, TimedRunPort& port) {
   const auto moment = enteredMoment(now, hour, minute, second);
   if (moment) values.targetTime = *moment;
   if (!moment || now.seconds >= values.targetTime) {
-    port.appendRunLog(texts::kError, texts::kNotLaterThanNow);
+    port.appendRunLog(RunLogType::kError, texts::kNotLaterThanNow);
     return;
   }
   arm(values, port, secondsLeftAt(values, now));
@@ -150,7 +150,7 @@ void StopTimedRun(const TimedRunValues& values, TimedRunPort& port) {
   port.setEditText(TimeEdit::kSecond, values.savedEditTexts[indexOf(TimeEdit::kSecond)]);
   port.runState().timedRunArmed.store(0);
   port.setTimerInterval(0);
-  port.appendRunLog(texts::kInformation, texts::kStopped);
+  port.appendRunLog(RunLogType::kInformation, texts::kStopped);
 }
 
 std::int32_t SecondsUntilTarget(const TimedRunValues& values, const LocalClock& clock) {

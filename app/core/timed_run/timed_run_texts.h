@@ -8,10 +8,6 @@
 
 namespace quorvela::timed_run_texts {
 
-inline constexpr int kError = static_cast<int>(RunLogType::kError);
-inline constexpr int kWarning = static_cast<int>(RunLogType::kWarning);
-inline constexpr int kInformation = static_cast<int>(RunLogType::kInformation);
-
 inline constexpr std::string_view kBelowZero = run_log_text::kTimeBelowZero;
 inline constexpr std::string_view kHourAbove = run_log_text::kHourAbove23;
 inline constexpr std::string_view kMinuteAbove = run_log_text::kMinuteAbove59;

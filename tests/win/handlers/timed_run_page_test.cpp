@@ -124,7 +124,7 @@ class TimedRunPage : public ::testing::Test {
       ++test_.runToggles_;
       return false;
     }
-    void appendRunLog(int, std::string_view) override {}
+    void appendRunLog(RunLogType, std::string_view) override {}
     void setRunButtonImage(int) override {}
     void setRunButtonText(std::string_view) override {}
     void setGaugeInterval(int) override {}

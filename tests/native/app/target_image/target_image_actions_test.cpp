@@ -15,7 +15,7 @@ constexpr std::uint32_t kMemoryBase = 0x10000;
 constexpr char kWindowMissingLine[] = "[错误]没有找到微信窗口，请您打开微信";
 
 struct LogLine {
-  int type;
+  RunLogType type;
   std::string text;
   bool operator==(const LogLine&) const = default;
 };
@@ -65,7 +65,7 @@ struct FakeWorld : Answers, TargetImagePort {
   std::int32_t findWeChatWindow() override {
     trail.push_back("find window");
     state_->windowHandle = window;
-    if (window == 0) log.push_back({0, kWindowMissingLine});
+    if (window == 0) log.push_back({RunLogType::kError, kWindowMissingLine});
     return window != 0 ? 1 : 0;
   }
   void captureWeChatWindow() override {
@@ -81,7 +81,7 @@ struct FakeWorld : Answers, TargetImagePort {
     trail.push_back("press");
     presses.push_back(w);
   }
-  void appendRunLog(int type, std::string_view text) override {
+  void appendRunLog(RunLogType type, std::string_view text) override {
     trail.push_back("log");
     log.push_back({type, std::string(text)});
   }
@@ -111,8 +111,8 @@ TEST(TargetImageStartup, FirstWindowSearchIsLoggedAsFoundOrWarning) {
     LogLine line;
   };
   const Case cases[] = {
-      {0x1234, {2, "[提示]已找到微信窗口，请保持非最小化状态"}},
-      {0, {1, "[警告]没有找到微信窗口，请您打开微信"}},
+      {0x1234, {RunLogType::kInformation, "[提示]已找到微信窗口，请保持非最小化状态"}},
+      {0, {RunLogType::kWarning, "[警告]没有找到微信窗口，请您打开微信"}},
   };
   for (const auto& c : cases) {
     RunState state;
@@ -189,14 +189,16 @@ TEST(TargetImageTestFind, ChecksTargetThenWindowThenSearchesOneCapture) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {"no target, no window", 0, 0, 0, {"log"}, {{0, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
-      {"no target, window", 0, 7, 0, {"log"}, {{0, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
-      {"no window", 40, 0, 0, {"find window"}, {{0, kWindowMissingLine}}},
-      {"found", 40, 7, 1, {"find window", "capture window", "find image", "log"}, {{2, "[提示]找图结果：已找到"}}},
+      {"no target, no window", 0, 0, 0, {"log"},
+       {{RunLogType::kError, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
+      {"no target, window", 0, 7, 0, {"log"}, {{RunLogType::kError, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
+      {"no window", 40, 0, 0, {"find window"}, {{RunLogType::kError, kWindowMissingLine}}},
+      {"found", 40, 7, 1, {"find window", "capture window", "find image", "log"},
+       {{RunLogType::kInformation, "[提示]找图结果：已找到"}}},
       {"any non-zero is found", 40, 7, -3, {"find window", "capture window", "find image", "log"},
-       {{2, "[提示]找图结果：已找到"}}},
+       {{RunLogType::kInformation, "[提示]找图结果：已找到"}}},
       {"not found", 40, 7, 0, {"find window", "capture window", "find image", "log"},
-       {{0, "[错误]找图结果：未找到"}}},
+       {{RunLogType::kError, "[错误]找图结果：未找到"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -225,8 +227,8 @@ TEST(TargetImageTestSend, PressesInTheFoundWindowThenLogs) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {0, {"find window"}, {}, {{0, kWindowMissingLine}}},
-      {0x5678, {"find window", "press", "log"}, {0x5678}, {{2, "[提示]已按下发送键"}}},
+      {0, {"find window"}, {}, {{RunLogType::kError, kWindowMissingLine}}},
+      {0x5678, {"find window", "press", "log"}, {0x5678}, {{RunLogType::kInformation, "[提示]已按下发送键"}}},
   };
   for (const auto& c : cases) {
     RunState state;  // no target needed

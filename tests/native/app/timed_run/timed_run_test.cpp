@@ -59,12 +59,12 @@ class FakeClock : public LocalClock {
 };
 
 struct LogLine {
-  int type;
+  RunLogType type;
   std::string text;
   bool operator==(const LogLine&) const = default;
 };
 
-void PrintTo(const LogLine& line, std::ostream* out) { *out << line.type << " " << line.text; }
+void PrintTo(const LogLine& line, std::ostream* out) { *out << static_cast<int>(line.type) << " " << line.text; }
 
 // The page's controls as the handler sees them: setting an entry's text raises its
 // text-changed event at once, as the edit box does.
@@ -77,7 +77,7 @@ class FakePage : public TimedRunPort {
   void setButtonText(std::string_view text) override { buttonText = text; }
   void setButtonImage(int resourceId) override { buttonImage = resourceId; }
   void setTimerInterval(int milliseconds) override { interval = milliseconds; }
-  void appendRunLog(int kind, std::string_view text) override { log.push_back({kind, std::string(text)}); }
+  void appendRunLog(RunLogType type, std::string_view text) override { log.push_back({type, std::string(text)}); }
   int checkReady() override {
     ++readyChecks;
     return ready;
@@ -129,10 +129,10 @@ std::int64_t secondsAt(int hour, int minute, int second) {
   return DateTimeToUnixSecondsWide(ComposeDateTime(2026, 12, 9, hour, minute, second, 0), kBias);
 }
 
-const LogLine kStoppedLine{texts::kInformation, std::string(texts::kStopped)};
+const LogLine kStoppedLine{RunLogType::kInformation, std::string(texts::kStopped)};
 
 LogLine startedLine(int seconds) {
-  return {texts::kInformation, std::string(texts::kStartedBefore) + std::to_string(seconds) +
+  return {RunLogType::kInformation, std::string(texts::kStartedBefore) + std::to_string(seconds) +
                                    std::string(texts::kStartedAfter)};
 }
 
@@ -169,7 +169,7 @@ TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
     if (c.warning.empty()) {
       EXPECT_TRUE(page.log.empty()) << c.typed;
     } else {
-      EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kWarning, std::string(c.warning)}})) << c.typed;
+      EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kWarning, std::string(c.warning)}})) << c.typed;
     }
   }
 }
@@ -212,7 +212,8 @@ TEST(TimedRun, ArmsOnlyForAMomentLaterThanNowToday) {
     page.enter(c.hour, c.minute, c.second);
     ToggleTimedRun(page.timedRun, page);
     if (c.armedSeconds == 0) {
-      EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
+      EXPECT_EQ(page.log,
+                (std::vector<LogLine>{{RunLogType::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
           << c.hour << ":" << c.minute << ":" << c.second;
       page.expectIdle();
     } else {
@@ -237,7 +238,8 @@ TEST(TimedRun, AnEntryThatIsNotANumberIsRefused) {
     page.edits = {c.hour, c.minute, c.second};
     page.timedRun.targetTime = 12345;
     ToggleTimedRun(page.timedRun, page);
-    EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
+    EXPECT_EQ(page.log,
+              (std::vector<LogLine>{{RunLogType::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
         << c.hour << ":" << c.minute << ":" << c.second;
     EXPECT_EQ(page.timedRun.targetTime, 12345);
     page.expectIdle();
@@ -296,7 +298,7 @@ TEST(TimedRun, ALateTickWarnsForTheNegativeMinuteThenStarts) {
   page.clock.setTime(18, 50, 30);
   TimedRunTick(page.timedRun, page);
   EXPECT_EQ(page.log, (std::vector<LogLine>{startedLine(3600),
-                                            {texts::kWarning, "[警告]时间值，最小仅可输入\"0\""},
+                                            {RunLogType::kWarning, "[警告]时间值，最小仅可输入\"0\""},
                                             kStoppedLine}));
   EXPECT_EQ(page.shown(), (std::array<std::string, 3>{"18", "50", "0"}));
   EXPECT_EQ(page.runToggles, 1);
@@ -366,8 +368,9 @@ TEST(TimedRun, ArmingTakesTodayAndNowFromOneClockReading) {
     page.clock.time = c.now;
     page.clock.stepMilliseconds = 1;
     ToggleTimedRun(page.timedRun, page);
-    const std::vector<LogLine> expected{c.armedSeconds ? startedLine(*c.armedSeconds)
-                                                       : LogLine{texts::kError, std::string(texts::kNotLaterThanNow)}};
+    const std::vector<LogLine> expected{
+        c.armedSeconds ? startedLine(*c.armedSeconds)
+                       : LogLine{RunLogType::kError, std::string(texts::kNotLaterThanNow)}};
     EXPECT_EQ(page.log, expected) << c.label;
     EXPECT_EQ(page.clock.reads, 1) << c.label;
   }
