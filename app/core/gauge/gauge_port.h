@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/core/run_log/run_log_line.h"
+
 namespace quorvela {
 
 class GaugePort {
@@ -12,7 +14,7 @@ class GaugePort {
   virtual void setGaugeValue(std::int32_t value) = 0;
   // 0 stops the gauge timer.
   virtual void setGaugeInterval(int milliseconds) = 0;
-  virtual void appendRunLog(int type, std::string_view text) = 0;
+  virtual void appendRunLog(RunLogType type, std::string_view text) = 0;
   virtual void setRunButtonText(std::string_view text) = 0;
   virtual void setRunButtonImage(int image) = 0;
 };

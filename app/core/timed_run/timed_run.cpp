@@ -6,6 +6,7 @@
 
 #include "app/core/framework/date_time_text.h"
 #include "app/core/run/run_state.h"
+#include "app/core/run_log/run_log_texts.h"
 #include "app/core/text/text_number.h"
 #include "app/core/timed_run/timed_run_texts.h"
 
@@ -65,8 +66,8 @@ void arm(TimedRunValues& values, TimedRunPort& port, std::int32_t secondsLeft) {
   port.setButtonText(texts::kArmedCaption);
   port.setButtonImage(texts::kArmedImage);
   port.setTimerInterval(texts::kTickMilliseconds);
-  port.appendRunLog(texts::kInformation,
-                    std::string(texts::kStartedBefore) + IntToText(secondsLeft) + std::string(texts::kStartedAfter));
+  port.appendRunLog(RunLogType::kInformation,
+                    run_log_text::kCountdownArmedHead + IntToText(secondsLeft) + run_log_text::kCountdownArmedTail);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void ValidateTimeEdit(TimeEdit sender, TimedRunPort& port) {
     port.setEditText(sender, RightText(typed, 1));
 
   if (TextToInt(text(port, sender)) < 0) {
-    port.appendRunLog(texts::kWarning, texts::kBelowZero);
+    port.appendRunLog(RunLogType::kWarning, run_log_text::kTimeBelowZero);
     port.setEditText(sender, "0");
   }
   struct Limit {
@@ -87,13 +88,13 @@ void ValidateTimeEdit(TimeEdit sender, TimedRunPort& port) {
     std::string_view text;
   };
   static constexpr Limit kLimits[] = {
-      {TimeEdit::kHour, 23, texts::kHourAbove, "23"},
-      {TimeEdit::kMinute, 59, texts::kMinuteAbove, "59"},
-      {TimeEdit::kSecond, 59, texts::kSecondAbove, "59"},
+      {TimeEdit::kHour, 23, run_log_text::kHourAbove23, "23"},
+      {TimeEdit::kMinute, 59, run_log_text::kMinuteAbove59, "59"},
+      {TimeEdit::kSecond, 59, run_log_text::kSecondAbove59, "59"},
   };
   for (const Limit& limit : kLimits) {
     if (sender == limit.edit && TextToInt(text(port, sender)) > limit.maximum) {
-      port.appendRunLog(texts::kWarning, limit.warning);
+      port.appendRunLog(RunLogType::kWarning, limit.warning);
       port.setEditText(sender, limit.text);
     }
   }
@@ -115,7 +116,7 @@ void ToggleTimedRun(TimedRunValues& values, TimedRunPort& port) {
   const auto moment = enteredMoment(now, hour, minute, second);
   if (moment) values.targetTime = *moment;
   if (!moment || now.seconds >= values.targetTime) {
-    port.appendRunLog(texts::kError, texts::kNotLaterThanNow);
+    port.appendRunLog(RunLogType::kError, run_log_text::kTimeNotLater);
     return;
   }
   arm(values, port, secondsLeftAt(values, now));
@@ -150,7 +151,7 @@ void StopTimedRun(const TimedRunValues& values, TimedRunPort& port) {
   port.setEditText(TimeEdit::kSecond, values.savedEditTexts[indexOf(TimeEdit::kSecond)]);
   port.runState().timedRunArmed.store(0);
   port.setTimerInterval(0);
-  port.appendRunLog(texts::kInformation, texts::kStopped);
+  port.appendRunLog(RunLogType::kInformation, run_log_text::kCountdownStopped);
 }
 
 std::int32_t SecondsUntilTarget(const TimedRunValues& values, const LocalClock& clock) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/run_log/run_log_line.h"
+
 namespace quorvela {
 
 class LocalClock;
@@ -29,8 +31,7 @@ class TimedRunPort {
   // 0 stops the countdown timer; n > 0 (re)starts it with a period of n ms.
   virtual void setTimerInterval(int milliseconds) = 0;
 
-  // type 0 error, 1 warning, 2 information.
-  virtual void appendRunLog(int type, std::string_view text) = 0;
+  virtual void appendRunLog(RunLogType type, std::string_view text) = 0;
 
   // 1 when WeChat's window was found again and a target image is held; else 0, after the
   // check has written its own error line.

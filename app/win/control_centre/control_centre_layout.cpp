@@ -82,10 +82,10 @@ class Layout {
     SetUpSpeedGaugeChart(chart);
   }
 
-  void swatch(ShapeBox& shape, int id, std::int32_t logType) const {
+  void swatch(ShapeBox& shape, int id, RunLogType logType) const {
     shape.background = kWhite;
     shape.outlineColour = kBlack;
-    shape.fillColour = *runLogColour(logType);
+    shape.fillColour = *runLogColour(static_cast<std::int32_t>(logType));
     shape.create(place(id));
   }
 
@@ -142,11 +142,11 @@ void ControlCentrePage::layout() {
   layout.timer(GaugeTimer, kGaugeTimer);
   layout.chart(SpeedGaugeChart, kSpeedGaugeChart);
   layout.groupBox(RunLogGroup, kRunLogGroup, false);
-  layout.swatch(ErrorSwatch, kErrorSwatch, static_cast<std::int32_t>(RunLogType::kError));
+  layout.swatch(ErrorSwatch, kErrorSwatch, RunLogType::kError);
   layout.label(ErrorSwatchLabel, kErrorSwatchLabel, kSystemColour, false, false);
-  layout.swatch(WarningSwatch, kWarningSwatch, static_cast<std::int32_t>(RunLogType::kWarning));
+  layout.swatch(WarningSwatch, kWarningSwatch, RunLogType::kWarning);
   layout.label(WarningSwatchLabel, kWarningSwatchLabel, kSystemColour, false, false);
-  layout.swatch(InfoSwatch, kInfoSwatch, static_cast<std::int32_t>(RunLogType::kInformation));
+  layout.swatch(InfoSwatch, kInfoSwatch, RunLogType::kInformation);
   layout.label(InfoSwatchLabel, kInfoSwatchLabel, kSystemColour, false, false);
   RunLogBox.setFont(layout.font(kRunLogBox));
   RunLogBox.readOnly = false;

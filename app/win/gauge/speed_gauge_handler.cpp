@@ -36,8 +36,8 @@ void SpeedGaugeHandler::setGaugeValue(std::int32_t value) { SetGaugeValue(gauge,
 
 void SpeedGaugeHandler::setGaugeInterval(int milliseconds) { GaugeTimer.setInterval(milliseconds); }
 
-void SpeedGaugeHandler::appendRunLog(int type, std::string_view text) {
-  AppendRunLog(links_->page->RunLogBox, type, std::string(text));
+void SpeedGaugeHandler::appendRunLog(RunLogType type, std::string_view text) {
+  AppendRunLog(links_->page->RunLogBox, type, text);
 }
 
 void SpeedGaugeHandler::setRunButtonText(std::string_view text) {

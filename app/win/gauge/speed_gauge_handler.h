@@ -59,7 +59,7 @@ class SpeedGaugeHandler : public MembersClass<SpeedGaugeHandler, CVolObject>,
 
   void setGaugeValue(std::int32_t value) override;
   void setGaugeInterval(int milliseconds) override;
-  void appendRunLog(int type, std::string_view text) override;
+  void appendRunLog(RunLogType type, std::string_view text) override;
   void setRunButtonText(std::string_view text) override;
   void setRunButtonImage(int image) override;
 

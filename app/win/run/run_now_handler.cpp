@@ -29,8 +29,8 @@ bool RunNowHandler::startWorker() {
   return static_cast<bool>(thread);
 }
 
-void RunNowHandler::appendRunLog(int type, std::string_view text) {
-  AppendRunLog(links_->page->RunLogBox, type, std::string(text));
+void RunNowHandler::appendRunLog(RunLogType type, std::string_view text) {
+  AppendRunLog(links_->page->RunLogBox, type, text);
 }
 
 void RunNowHandler::setRunButtonImage(int image) { RunNowButton.setImage(image); }

@@ -46,7 +46,7 @@ class RunNowHandler : public MembersClass<RunNowHandler, CVolObject>, public Run
 
   std::uint32_t searchWeChatWindow() override;
   bool startWorker() override;
-  void appendRunLog(int type, std::string_view text) override;
+  void appendRunLog(RunLogType type, std::string_view text) override;
   void setRunButtonImage(int image) override;
   void setRunButtonText(std::string_view text) override;
   void setGaugeInterval(int milliseconds) override;

@@ -16,4 +16,8 @@ void AppendRunLog(const RichEditBox& log, std::int32_t type, const std::string& 
   RichEditAppend(log, widen(text) + L"\r\n", format, options);
 }
 
+void AppendRunLog(const RichEditBox& log, RunLogType type, std::string_view text) {
+  AppendRunLog(log, static_cast<std::int32_t>(type), std::string(text));
+}
+
 }  // namespace quorvela::win

@@ -57,8 +57,8 @@ std::int32_t TargetImageHandler::findImageInShot(const ByteBuffer& shot, const B
 
 void TargetImageHandler::pressSendKey(std::uint32_t window) { PressSendKey(*links_->library, window); }
 
-void TargetImageHandler::appendRunLog(int type, std::string_view utf8) {
-  AppendRunLog(links_->page->RunLogBox, type, std::string(utf8));
+void TargetImageHandler::appendRunLog(RunLogType type, std::string_view utf8) {
+  AppendRunLog(links_->page->RunLogBox, type, utf8);
 }
 
 bool TargetImageHandler::showPicture(const ByteBuffer& bytes) { return SetPictureFromBytes(TargetPreview, bytes); }

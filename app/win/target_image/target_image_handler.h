@@ -60,7 +60,7 @@ class TargetImageHandler : public MembersClass<TargetImageHandler, CVolObject>, 
   void captureWeChatWindow() override;
   std::int32_t findImageInShot(const ByteBuffer& shot, const ByteBuffer& target) override;
   void pressSendKey(std::uint32_t window) override;
-  void appendRunLog(int type, std::string_view utf8) override;
+  void appendRunLog(RunLogType type, std::string_view utf8) override;
   bool showPicture(const ByteBuffer& bytes) override;
   void showPlaceholder() override;
   void writeTargetFile(const ByteBuffer& bytes) override;

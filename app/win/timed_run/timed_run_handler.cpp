@@ -63,8 +63,8 @@ void TimedRunHandler::setButtonImage(int resourceId) { TimedRunButton.setImage(r
 
 void TimedRunHandler::setTimerInterval(int milliseconds) { CountdownTimer.setInterval(milliseconds); }
 
-void TimedRunHandler::appendRunLog(int type, std::string_view text) {
-  AppendRunLog(links_->page->RunLogBox, type, std::string(text));
+void TimedRunHandler::appendRunLog(RunLogType type, std::string_view text) {
+  AppendRunLog(links_->page->RunLogBox, type, text);
 }
 
 int TimedRunHandler::checkReady() { return CheckReady(*links_->state, *links_->runNow); }

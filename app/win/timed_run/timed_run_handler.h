@@ -75,7 +75,7 @@ class TimedRunHandler : public MembersClass<TimedRunHandler, CVolObject>, public
   void setButtonText(std::string_view text) override;
   void setButtonImage(int resourceId) override;
   void setTimerInterval(int milliseconds) override;
-  void appendRunLog(int type, std::string_view text) override;
+  void appendRunLog(RunLogType type, std::string_view text) override;
   int checkReady() override;
   void toggleRunNow() override;
 

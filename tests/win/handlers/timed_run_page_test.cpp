@@ -10,6 +10,7 @@
 
 #include "app/core/run/run_ports.h"
 #include "app/core/run/run_state.h"
+#include "app/core/run_log/run_log_texts.h"
 #include "app/core/timed_run/timed_run_texts.h"
 #include "app/win/control_centre/control_centre_page.h"
 #include "app/win/framework/control_window.h"
@@ -124,7 +125,7 @@ class TimedRunPage : public ::testing::Test {
       ++test_.runToggles_;
       return false;
     }
-    void appendRunLog(int, std::string_view) override {}
+    void appendRunLog(RunLogType, std::string_view) override {}
     void setRunButtonImage(int) override {}
     void setRunButtonText(std::string_view) override {}
     void setGaugeInterval(int) override {}
@@ -161,10 +162,10 @@ TEST_F(TimedRunPage, EachWrongEntryIsCorrectedWithOneWarning) {
   const Case cases[] = {
       {TimeEdit::kHour, "05", "5", {}},
       {TimeEdit::kMinute, "00", "0", {}},
-      {TimeEdit::kHour, "24", "23", {std::string(texts::kHourAbove)}},
-      {TimeEdit::kMinute, "60", "59", {std::string(texts::kMinuteAbove)}},
-      {TimeEdit::kSecond, "60", "59", {std::string(texts::kSecondAbove)}},
-      {TimeEdit::kSecond, "-3", "0", {std::string(texts::kBelowZero)}},
+      {TimeEdit::kHour, "24", "23", {run_log_text::kHourAbove23}},
+      {TimeEdit::kMinute, "60", "59", {run_log_text::kMinuteAbove59}},
+      {TimeEdit::kSecond, "60", "59", {run_log_text::kSecondAbove59}},
+      {TimeEdit::kSecond, "-3", "0", {run_log_text::kTimeBelowZero}},
       {TimeEdit::kHour, "7a", "7", {}},  // the letter is refused
       {TimeEdit::kMinute, "5-", "5-", {}},
   };
@@ -182,7 +183,7 @@ TEST_F(TimedRunPage, ATimeNotLaterThanNowIsRefused) {
     setEntries(entry);
     clearLog();
     click();
-    EXPECT_EQ(logLines(), Texts{std::string(texts::kNotLaterThanNow)});
+    EXPECT_EQ(logLines(), Texts{run_log_text::kTimeNotLater});
     EXPECT_EQ(state_.timedRunArmed.load(), 0);
     EXPECT_EQ(caption(), texts::kIdleCaption);
     EXPECT_EQ(entries(), entry);
@@ -204,7 +205,7 @@ TEST_F(TimedRunPage, CountdownShowsTheTimeLeftThenRestoresTheEntriesAndStartsARu
   setEntries(moment);
   clearLog();
   click();
-  EXPECT_EQ(logLines(), Texts{"[提示]定时器已启动，软件将于3秒后运行"});
+  EXPECT_EQ(logLines(), Texts{std::string(run_log_text::kCountdownArmedHead) + "3" + run_log_text::kCountdownArmedTail});
   EXPECT_EQ(caption(), texts::kArmedCaption);
   EXPECT_EQ(state_.timedRunArmed.load(), 1);
 
@@ -216,7 +217,7 @@ TEST_F(TimedRunPage, CountdownShowsTheTimeLeftThenRestoresTheEntriesAndStartsARu
   EXPECT_EQ(logLines().size(), 1u);
 
   clock_.set(17, 50, 3);
-  ASSERT_TRUE(pumpUntil([&] { return logHas(texts::kStopped); }, kTickCeiling));
+  ASSERT_TRUE(pumpUntil([&] { return logHas(run_log_text::kCountdownStopped); }, kTickCeiling));
   EXPECT_EQ(entries(), moment);
   EXPECT_EQ(caption(), texts::kIdleCaption);
   EXPECT_EQ(logLines().size(), 2u);
@@ -237,8 +238,8 @@ TEST_F(TimedRunPage, ASecondPressDisarmsAtTheNextTick) {
   EXPECT_EQ(caption(), texts::kArmedCaption);
   EXPECT_TRUE(logLines().empty());
 
-  ASSERT_TRUE(pumpUntil([&] { return logHas(texts::kStopped); }, kTickCeiling));
-  EXPECT_EQ(logLines(), Texts{std::string(texts::kStopped)});
+  ASSERT_TRUE(pumpUntil([&] { return logHas(run_log_text::kCountdownStopped); }, kTickCeiling));
+  EXPECT_EQ(logLines(), Texts{run_log_text::kCountdownStopped});
   EXPECT_EQ(entries(), moment);
   EXPECT_EQ(caption(), texts::kIdleCaption);
   EXPECT_EQ(runToggles_, 0);

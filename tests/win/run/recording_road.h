@@ -30,7 +30,7 @@ class RecordingRoad : public quorvela::RunNowPort, public quorvela::GaugePort {
 
   std::uint32_t searchWeChatWindow() override;
   bool startWorker() override;
-  void appendRunLog(int type, std::string_view text) override;
+  void appendRunLog(quorvela::RunLogType type, std::string_view text) override;
   void setRunButtonImage(int image) override;
   void setRunButtonText(std::string_view text) override;
   void setGaugeInterval(int milliseconds) override;

@@ -52,7 +52,7 @@ class ThreadPort : public RunNowPort {
     threads.emplace_back([this] { RunAutomationWorker(state_, slot_, calls_); });
     return true;
   }
-  void appendRunLog(int, std::string_view) override {}
+  void appendRunLog(RunLogType, std::string_view) override {}
   void setRunButtonImage(int) override {}
   void setRunButtonText(std::string_view) override {}
   void setGaugeInterval(int) override {}

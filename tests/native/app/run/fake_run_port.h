@@ -7,6 +7,8 @@
 
 #include "app/core/gauge/gauge_port.h"
 #include "app/core/run/run_ports.h"
+#include "app/core/run_log/run_log_line.h"
+#include "tests/support/run_log_call.h"
 
 namespace quorvela::test {
 
@@ -24,9 +26,7 @@ class FakeRunNowPort : public RunNowPort, public GaugePort {
     calls.push_back("startWorker");
     return threadsStart;
   }
-  void appendRunLog(int type, std::string_view text) override {
-    calls.push_back("log " + std::to_string(type) + " " + std::string(text));
-  }
+  void appendRunLog(RunLogType type, std::string_view text) override { calls.push_back(qv::test::LogCall(type, text)); }
   void setRunButtonImage(int image) override { calls.push_back("image " + std::to_string(image)); }
   void setRunButtonText(std::string_view text) override { calls.push_back("text " + std::string(text)); }
   void setGaugeInterval(int milliseconds) override { calls.push_back("interval " + std::to_string(milliseconds)); }

@@ -2,16 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "app/core/run/run_now.h"
-#include "app/core/run/run_texts.h"
+#include "app/core/run_log/run_log_texts.h"
 #include "tests/native/app/run/fake_run_port.h"
 
 namespace quorvela {
 namespace {
 
 using Calls = std::vector<std::string>;
+using qv::test::LogCall;
 
-const std::string kWindowError = "log 0 [错误]没有找到微信窗口，请您打开微信";
-const std::string kTargetError = "log 0 [错误]您还没有截取目标图，请点击旁边截图按钮";
+const std::string kWindowError = LogCall(RunLogType::kError, run_log_text::kWeChatMissing);
+const std::string kTargetError = LogCall(RunLogType::kError, run_log_text::kNoTargetImage);
+const std::string kStarted = LogCall(RunLogType::kInformation, run_log_text::kRunStarted);
 
 TEST(RunNowReadyCheck, WindowFirstThenTarget) {
   struct Case {
@@ -48,7 +50,7 @@ TEST(RunNowToggle, StartSetsFlagsLogsShowsRunningStartsOneWorkerAndTheGauge) {
   WorkerSlot slot;
   test::FakeRunNowPort port;
   EXPECT_EQ(ToggleRunNow(state, slot, port), kToggleStarted);
-  EXPECT_EQ(port.calls, (Calls{"log 2 [提示]软件已运行", "image 508", "text 立刻运行 当前:已运行", "startWorker",
+  EXPECT_EQ(port.calls, (Calls{kStarted, "image 508", "text 立刻运行 当前:已运行", "startWorker",
                                "interval 1000"}));
   EXPECT_EQ(state.running.load(), 1);
   EXPECT_EQ(state.timedRunArmed.load(), 0);
@@ -75,7 +77,7 @@ TEST(RunNowToggle, StartWhileThePreviousWorkerHoldsTheSlotStartsNoThread) {
   ToggleRunNow(state, slot, port);  // stop: the worker is still in its round
   port.calls.clear();
   EXPECT_EQ(ToggleRunNow(state, slot, port), kToggleStarted);
-  EXPECT_EQ(port.calls, (Calls{"log 2 [提示]软件已运行", "image 508", "text 立刻运行 当前:已运行", "interval 1000"}));
+  EXPECT_EQ(port.calls, (Calls{kStarted, "image 508", "text 立刻运行 当前:已运行", "interval 1000"}));
   EXPECT_EQ(state.running.load(), 1);
 }
 

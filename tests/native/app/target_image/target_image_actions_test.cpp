@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/run_log/run_log_texts.h"
 #include "tests/native/app/target_image/byte_pattern.h"
 
 namespace quorvela {
@@ -12,10 +13,9 @@ namespace {
 
 const std::string kSep = "\xB7\xD6\xB8\xEE";  // 分割 in GBK
 constexpr std::uint32_t kMemoryBase = 0x10000;
-constexpr char kWindowMissingLine[] = "[错误]没有找到微信窗口，请您打开微信";
 
 struct LogLine {
-  int type;
+  RunLogType type;
   std::string text;
   bool operator==(const LogLine&) const = default;
 };
@@ -65,7 +65,7 @@ struct FakeWorld : Answers, TargetImagePort {
   std::int32_t findWeChatWindow() override {
     trail.push_back("find window");
     state_->windowHandle = window;
-    if (window == 0) log.push_back({0, kWindowMissingLine});
+    if (window == 0) log.push_back({RunLogType::kError, run_log_text::kWeChatMissing});
     return window != 0 ? 1 : 0;
   }
   void captureWeChatWindow() override {
@@ -81,7 +81,7 @@ struct FakeWorld : Answers, TargetImagePort {
     trail.push_back("press");
     presses.push_back(w);
   }
-  void appendRunLog(int type, std::string_view text) override {
+  void appendRunLog(RunLogType type, std::string_view text) override {
     trail.push_back("log");
     log.push_back({type, std::string(text)});
   }
@@ -111,8 +111,8 @@ TEST(TargetImageStartup, FirstWindowSearchIsLoggedAsFoundOrWarning) {
     LogLine line;
   };
   const Case cases[] = {
-      {0x1234, {2, "[提示]已找到微信窗口，请保持非最小化状态"}},
-      {0, {1, "[警告]没有找到微信窗口，请您打开微信"}},
+      {0x1234, {RunLogType::kInformation, run_log_text::kWeChatFoundAtStart}},
+      {0, {RunLogType::kWarning, run_log_text::kWeChatMissingAtStart}},
   };
   for (const auto& c : cases) {
     RunState state;
@@ -189,14 +189,15 @@ TEST(TargetImageTestFind, ChecksTargetThenWindowThenSearchesOneCapture) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {"no target, no window", 0, 0, 0, {"log"}, {{0, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
-      {"no target, window", 0, 7, 0, {"log"}, {{0, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
-      {"no window", 40, 0, 0, {"find window"}, {{0, kWindowMissingLine}}},
-      {"found", 40, 7, 1, {"find window", "capture window", "find image", "log"}, {{2, "[提示]找图结果：已找到"}}},
+      {"no target, no window", 0, 0, 0, {"log"}, {{RunLogType::kError, run_log_text::kNoTargetImage}}},
+      {"no target, window", 0, 7, 0, {"log"}, {{RunLogType::kError, run_log_text::kNoTargetImage}}},
+      {"no window", 40, 0, 0, {"find window"}, {{RunLogType::kError, run_log_text::kWeChatMissing}}},
+      {"found", 40, 7, 1, {"find window", "capture window", "find image", "log"},
+       {{RunLogType::kInformation, run_log_text::kTestFindFound}}},
       {"any non-zero is found", 40, 7, -3, {"find window", "capture window", "find image", "log"},
-       {{2, "[提示]找图结果：已找到"}}},
+       {{RunLogType::kInformation, run_log_text::kTestFindFound}}},
       {"not found", 40, 7, 0, {"find window", "capture window", "find image", "log"},
-       {{0, "[错误]找图结果：未找到"}}},
+       {{RunLogType::kError, run_log_text::kTestFindMissed}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -225,8 +226,8 @@ TEST(TargetImageTestSend, PressesInTheFoundWindowThenLogs) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {0, {"find window"}, {}, {{0, kWindowMissingLine}}},
-      {0x5678, {"find window", "press", "log"}, {0x5678}, {{2, "[提示]已按下发送键"}}},
+      {0, {"find window"}, {}, {{RunLogType::kError, run_log_text::kWeChatMissing}}},
+      {0x5678, {"find window", "press", "log"}, {0x5678}, {{RunLogType::kInformation, run_log_text::kTestSendPressed}}},
   };
   for (const auto& c : cases) {
     RunState state;  // no target needed

@@ -9,6 +9,7 @@
 
 #include "app/core/framework/date_time.h"
 #include "app/core/run/run_state.h"
+#include "app/core/run_log/run_log_texts.h"
 #include "app/core/timed_run/timed_run_texts.h"
 
 namespace quorvela {
@@ -59,12 +60,12 @@ class FakeClock : public LocalClock {
 };
 
 struct LogLine {
-  int type;
+  RunLogType type;
   std::string text;
   bool operator==(const LogLine&) const = default;
 };
 
-void PrintTo(const LogLine& line, std::ostream* out) { *out << line.type << " " << line.text; }
+void PrintTo(const LogLine& line, std::ostream* out) { *out << static_cast<int>(line.type) << " " << line.text; }
 
 // The page's controls as the handler sees them: setting an entry's text raises its
 // text-changed event at once, as the edit box does.
@@ -77,7 +78,7 @@ class FakePage : public TimedRunPort {
   void setButtonText(std::string_view text) override { buttonText = text; }
   void setButtonImage(int resourceId) override { buttonImage = resourceId; }
   void setTimerInterval(int milliseconds) override { interval = milliseconds; }
-  void appendRunLog(int kind, std::string_view text) override { log.push_back({kind, std::string(text)}); }
+  void appendRunLog(RunLogType type, std::string_view text) override { log.push_back({type, std::string(text)}); }
   int checkReady() override {
     ++readyChecks;
     return ready;
@@ -129,11 +130,11 @@ std::int64_t secondsAt(int hour, int minute, int second) {
   return DateTimeToUnixSecondsWide(ComposeDateTime(2026, 12, 9, hour, minute, second, 0), kBias);
 }
 
-const LogLine kStoppedLine{texts::kInformation, std::string(texts::kStopped)};
+const LogLine kStoppedLine{RunLogType::kInformation, run_log_text::kCountdownStopped};
 
 LogLine startedLine(int seconds) {
-  return {texts::kInformation, std::string(texts::kStartedBefore) + std::to_string(seconds) +
-                                   std::string(texts::kStartedAfter)};
+  return {RunLogType::kInformation,
+          run_log_text::kCountdownArmedHead + std::to_string(seconds) + run_log_text::kCountdownArmedTail};
 }
 
 TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
@@ -149,13 +150,13 @@ TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
       {TimeEdit::kSecond, "50", "50", ""},
       {TimeEdit::kHour, "23", "23", ""},
       {TimeEdit::kMinute, "24", "24", ""},
-      {TimeEdit::kHour, "-5", "0", "[警告]时间值，最小仅可输入\"0\""},
-      {TimeEdit::kSecond, "-3", "0", "[警告]时间值，最小仅可输入\"0\""},
-      {TimeEdit::kHour, "24", "23", "[警告]小时值，最大仅可输入\"23\""},
-      {TimeEdit::kHour, "59", "23", "[警告]小时值，最大仅可输入\"23\""},
-      {TimeEdit::kMinute, "60", "59", "[警告]分钟值，最大仅可输入\"59\""},
-      {TimeEdit::kSecond, "60", "59", "[警告]秒值，最大仅可输入\"59\""},
-      {TimeEdit::kSecond, "99", "59", "[警告]秒值，最大仅可输入\"59\""},
+      {TimeEdit::kHour, "-5", "0", run_log_text::kTimeBelowZero},
+      {TimeEdit::kSecond, "-3", "0", run_log_text::kTimeBelowZero},
+      {TimeEdit::kHour, "24", "23", run_log_text::kHourAbove23},
+      {TimeEdit::kHour, "59", "23", run_log_text::kHourAbove23},
+      {TimeEdit::kMinute, "60", "59", run_log_text::kMinuteAbove59},
+      {TimeEdit::kSecond, "60", "59", run_log_text::kSecondAbove59},
+      {TimeEdit::kSecond, "99", "59", run_log_text::kSecondAbove59},
       // Texts that convert to a value in range stay as typed.
       {TimeEdit::kHour, "", "", ""},
       {TimeEdit::kMinute, "-", "-", ""},
@@ -169,7 +170,7 @@ TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
     if (c.warning.empty()) {
       EXPECT_TRUE(page.log.empty()) << c.typed;
     } else {
-      EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kWarning, std::string(c.warning)}})) << c.typed;
+      EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kWarning, std::string(c.warning)}})) << c.typed;
     }
   }
 }
@@ -212,7 +213,7 @@ TEST(TimedRun, ArmsOnlyForAMomentLaterThanNowToday) {
     page.enter(c.hour, c.minute, c.second);
     ToggleTimedRun(page.timedRun, page);
     if (c.armedSeconds == 0) {
-      EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
+      EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, run_log_text::kTimeNotLater}}))
           << c.hour << ":" << c.minute << ":" << c.second;
       page.expectIdle();
     } else {
@@ -237,7 +238,7 @@ TEST(TimedRun, AnEntryThatIsNotANumberIsRefused) {
     page.edits = {c.hour, c.minute, c.second};
     page.timedRun.targetTime = 12345;
     ToggleTimedRun(page.timedRun, page);
-    EXPECT_EQ(page.log, (std::vector<LogLine>{{texts::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
+    EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, run_log_text::kTimeNotLater}}))
         << c.hour << ":" << c.minute << ":" << c.second;
     EXPECT_EQ(page.timedRun.targetTime, 12345);
     page.expectIdle();
@@ -296,7 +297,7 @@ TEST(TimedRun, ALateTickWarnsForTheNegativeMinuteThenStarts) {
   page.clock.setTime(18, 50, 30);
   TimedRunTick(page.timedRun, page);
   EXPECT_EQ(page.log, (std::vector<LogLine>{startedLine(3600),
-                                            {texts::kWarning, "[警告]时间值，最小仅可输入\"0\""},
+                                            {RunLogType::kWarning, run_log_text::kTimeBelowZero},
                                             kStoppedLine}));
   EXPECT_EQ(page.shown(), (std::array<std::string, 3>{"18", "50", "0"}));
   EXPECT_EQ(page.runToggles, 1);
@@ -367,7 +368,7 @@ TEST(TimedRun, ArmingTakesTodayAndNowFromOneClockReading) {
     page.clock.stepMilliseconds = 1;
     ToggleTimedRun(page.timedRun, page);
     const std::vector<LogLine> expected{c.armedSeconds ? startedLine(*c.armedSeconds)
-                                                       : LogLine{texts::kError, std::string(texts::kNotLaterThanNow)}};
+                                                       : LogLine{RunLogType::kError, run_log_text::kTimeNotLater}};
     EXPECT_EQ(page.log, expected) << c.label;
     EXPECT_EQ(page.clock.reads, 1) << c.label;
   }
