@@ -10,7 +10,6 @@
 
 #include "app/core/run/run_ports.h"
 #include "app/core/run/run_state.h"
-#include "app/core/run_log/run_log_texts.h"
 #include "app/core/timed_run/timed_run_texts.h"
 #include "app/win/control_centre/control_centre_page.h"
 #include "app/win/framework/control_window.h"
@@ -162,10 +161,10 @@ TEST_F(TimedRunPage, EachWrongEntryIsCorrectedWithOneWarning) {
   const Case cases[] = {
       {TimeEdit::kHour, "05", "5", {}},
       {TimeEdit::kMinute, "00", "0", {}},
-      {TimeEdit::kHour, "24", "23", {run_log_text::kHourAbove23}},
-      {TimeEdit::kMinute, "60", "59", {run_log_text::kMinuteAbove59}},
-      {TimeEdit::kSecond, "60", "59", {run_log_text::kSecondAbove59}},
-      {TimeEdit::kSecond, "-3", "0", {run_log_text::kTimeBelowZero}},
+      {TimeEdit::kHour, "24", "23", {"[警告]小时值，最大仅可输入\"23\""}},
+      {TimeEdit::kMinute, "60", "59", {"[警告]分钟值，最大仅可输入\"59\""}},
+      {TimeEdit::kSecond, "60", "59", {"[警告]秒值，最大仅可输入\"59\""}},
+      {TimeEdit::kSecond, "-3", "0", {"[警告]时间值，最小仅可输入\"0\""}},
       {TimeEdit::kHour, "7a", "7", {}},  // the letter is refused
       {TimeEdit::kMinute, "5-", "5-", {}},
   };
@@ -183,7 +182,7 @@ TEST_F(TimedRunPage, ATimeNotLaterThanNowIsRefused) {
     setEntries(entry);
     clearLog();
     click();
-    EXPECT_EQ(logLines(), Texts{run_log_text::kTimeNotLater});
+    EXPECT_EQ(logLines(), Texts{"[错误]设置的时间不可 小于或等于 今日现在的时间"});
     EXPECT_EQ(state_.timedRunArmed.load(), 0);
     EXPECT_EQ(caption(), texts::kIdleCaption);
     EXPECT_EQ(entries(), entry);
@@ -205,7 +204,7 @@ TEST_F(TimedRunPage, CountdownShowsTheTimeLeftThenRestoresTheEntriesAndStartsARu
   setEntries(moment);
   clearLog();
   click();
-  EXPECT_EQ(logLines(), Texts{std::string(run_log_text::kCountdownArmedHead) + "3" + run_log_text::kCountdownArmedTail});
+  EXPECT_EQ(logLines(), Texts{"[提示]定时器已启动，软件将于3秒后运行"});
   EXPECT_EQ(caption(), texts::kArmedCaption);
   EXPECT_EQ(state_.timedRunArmed.load(), 1);
 
@@ -217,7 +216,7 @@ TEST_F(TimedRunPage, CountdownShowsTheTimeLeftThenRestoresTheEntriesAndStartsARu
   EXPECT_EQ(logLines().size(), 1u);
 
   clock_.set(17, 50, 3);
-  ASSERT_TRUE(pumpUntil([&] { return logHas(run_log_text::kCountdownStopped); }, kTickCeiling));
+  ASSERT_TRUE(pumpUntil([&] { return logHas("[提示]定时器已停止"); }, kTickCeiling));
   EXPECT_EQ(entries(), moment);
   EXPECT_EQ(caption(), texts::kIdleCaption);
   EXPECT_EQ(logLines().size(), 2u);
@@ -238,8 +237,8 @@ TEST_F(TimedRunPage, ASecondPressDisarmsAtTheNextTick) {
   EXPECT_EQ(caption(), texts::kArmedCaption);
   EXPECT_TRUE(logLines().empty());
 
-  ASSERT_TRUE(pumpUntil([&] { return logHas(run_log_text::kCountdownStopped); }, kTickCeiling));
-  EXPECT_EQ(logLines(), Texts{run_log_text::kCountdownStopped});
+  ASSERT_TRUE(pumpUntil([&] { return logHas("[提示]定时器已停止"); }, kTickCeiling));
+  EXPECT_EQ(logLines(), Texts{"[提示]定时器已停止"});
   EXPECT_EQ(entries(), moment);
   EXPECT_EQ(caption(), texts::kIdleCaption);
   EXPECT_EQ(runToggles_, 0);

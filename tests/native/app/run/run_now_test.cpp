@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/core/run/run_now.h"
-#include "app/core/run_log/run_log_texts.h"
 #include "tests/native/app/run/fake_run_port.h"
 
 namespace quorvela {
@@ -11,9 +10,9 @@ namespace {
 using Calls = std::vector<std::string>;
 using qv::test::LogCall;
 
-const std::string kWindowError = LogCall(RunLogType::kError, run_log_text::kWeChatMissing);
-const std::string kTargetError = LogCall(RunLogType::kError, run_log_text::kNoTargetImage);
-const std::string kStarted = LogCall(RunLogType::kInformation, run_log_text::kRunStarted);
+const std::string kWindowError = LogCall(RunLogType::kError, "[错误]没有找到微信窗口，请您打开微信");
+const std::string kTargetError = LogCall(RunLogType::kError, "[错误]您还没有截取目标图，请点击旁边截图按钮");
+const std::string kStarted = LogCall(RunLogType::kInformation, "[提示]软件已运行");
 
 TEST(RunNowReadyCheck, WindowFirstThenTarget) {
   struct Case {

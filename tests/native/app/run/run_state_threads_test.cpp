@@ -11,7 +11,6 @@
 #include "app/core/run/automation_worker_loop.h"
 #include "app/core/run/run_now.h"
 #include "app/core/run/run_state.h"
-#include "app/core/run_log/run_log_texts.h"
 #include "tests/native/app/run/fake_run_port.h"
 #include "tests/native/app/run/fake_worker_calls.h"
 #include "tests/support/poll_until.h"
@@ -22,7 +21,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 const Calls kStopSequence = {"gauge 0", "interval 0",
-                             qv::test::LogCall(RunLogType::kInformation, run_log_text::kRunStopped),
+                             qv::test::LogCall(RunLogType::kInformation, "[提示]软件已停止运行"),
                              "text 立刻运行 当前:未运行", "image 507"};
 
 using qv::test::PollUntil;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/run_log/run_log_texts.h"
 #include "tests/native/app/target_image/byte_pattern.h"
 
 namespace quorvela {
@@ -65,7 +64,7 @@ struct FakeWorld : Answers, TargetImagePort {
   std::int32_t findWeChatWindow() override {
     trail.push_back("find window");
     state_->windowHandle = window;
-    if (window == 0) log.push_back({RunLogType::kError, run_log_text::kWeChatMissing});
+    if (window == 0) log.push_back({RunLogType::kError, "[错误]没有找到微信窗口，请您打开微信"});
     return window != 0 ? 1 : 0;
   }
   void captureWeChatWindow() override {
@@ -111,8 +110,8 @@ TEST(TargetImageStartup, FirstWindowSearchIsLoggedAsFoundOrWarning) {
     LogLine line;
   };
   const Case cases[] = {
-      {0x1234, {RunLogType::kInformation, run_log_text::kWeChatFoundAtStart}},
-      {0, {RunLogType::kWarning, run_log_text::kWeChatMissingAtStart}},
+      {0x1234, {RunLogType::kInformation, "[提示]已找到微信窗口，请保持非最小化状态"}},
+      {0, {RunLogType::kWarning, "[警告]没有找到微信窗口，请您打开微信"}},
   };
   for (const auto& c : cases) {
     RunState state;
@@ -189,15 +188,15 @@ TEST(TargetImageTestFind, ChecksTargetThenWindowThenSearchesOneCapture) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {"no target, no window", 0, 0, 0, {"log"}, {{RunLogType::kError, run_log_text::kNoTargetImage}}},
-      {"no target, window", 0, 7, 0, {"log"}, {{RunLogType::kError, run_log_text::kNoTargetImage}}},
-      {"no window", 40, 0, 0, {"find window"}, {{RunLogType::kError, run_log_text::kWeChatMissing}}},
+      {"no target, no window", 0, 0, 0, {"log"}, {{RunLogType::kError, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
+      {"no target, window", 0, 7, 0, {"log"}, {{RunLogType::kError, "[错误]您还没有截取目标图，请点击旁边截图按钮"}}},
+      {"no window", 40, 0, 0, {"find window"}, {{RunLogType::kError, "[错误]没有找到微信窗口，请您打开微信"}}},
       {"found", 40, 7, 1, {"find window", "capture window", "find image", "log"},
-       {{RunLogType::kInformation, run_log_text::kTestFindFound}}},
+       {{RunLogType::kInformation, "[提示]找图结果：已找到"}}},
       {"any non-zero is found", 40, 7, -3, {"find window", "capture window", "find image", "log"},
-       {{RunLogType::kInformation, run_log_text::kTestFindFound}}},
+       {{RunLogType::kInformation, "[提示]找图结果：已找到"}}},
       {"not found", 40, 7, 0, {"find window", "capture window", "find image", "log"},
-       {{RunLogType::kError, run_log_text::kTestFindMissed}}},
+       {{RunLogType::kError, "[错误]找图结果：未找到"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -226,8 +225,8 @@ TEST(TargetImageTestSend, PressesInTheFoundWindowThenLogs) {
     std::vector<LogLine> log;
   };
   const Case cases[] = {
-      {0, {"find window"}, {}, {{RunLogType::kError, run_log_text::kWeChatMissing}}},
-      {0x5678, {"find window", "press", "log"}, {0x5678}, {{RunLogType::kInformation, run_log_text::kTestSendPressed}}},
+      {0, {"find window"}, {}, {{RunLogType::kError, "[错误]没有找到微信窗口，请您打开微信"}}},
+      {0x5678, {"find window", "press", "log"}, {0x5678}, {{RunLogType::kInformation, "[提示]已按下发送键"}}},
   };
   for (const auto& c : cases) {
     RunState state;  // no target needed

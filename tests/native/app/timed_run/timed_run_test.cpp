@@ -9,7 +9,6 @@
 
 #include "app/core/framework/date_time.h"
 #include "app/core/run/run_state.h"
-#include "app/core/run_log/run_log_texts.h"
 #include "app/core/timed_run/timed_run_texts.h"
 
 namespace quorvela {
@@ -130,11 +129,11 @@ std::int64_t secondsAt(int hour, int minute, int second) {
   return DateTimeToUnixSecondsWide(ComposeDateTime(2026, 12, 9, hour, minute, second, 0), kBias);
 }
 
-const LogLine kStoppedLine{RunLogType::kInformation, run_log_text::kCountdownStopped};
+const LogLine kStoppedLine{RunLogType::kInformation, "[提示]定时器已停止"};
 
 LogLine startedLine(int seconds) {
   return {RunLogType::kInformation,
-          run_log_text::kCountdownArmedHead + std::to_string(seconds) + run_log_text::kCountdownArmedTail};
+          "[提示]定时器已启动，软件将于" + std::to_string(seconds) + "秒后运行"};
 }
 
 TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
@@ -150,13 +149,13 @@ TEST(TimedRun, EachWrongEntryIsCorrectedWithOneWarning) {
       {TimeEdit::kSecond, "50", "50", ""},
       {TimeEdit::kHour, "23", "23", ""},
       {TimeEdit::kMinute, "24", "24", ""},
-      {TimeEdit::kHour, "-5", "0", run_log_text::kTimeBelowZero},
-      {TimeEdit::kSecond, "-3", "0", run_log_text::kTimeBelowZero},
-      {TimeEdit::kHour, "24", "23", run_log_text::kHourAbove23},
-      {TimeEdit::kHour, "59", "23", run_log_text::kHourAbove23},
-      {TimeEdit::kMinute, "60", "59", run_log_text::kMinuteAbove59},
-      {TimeEdit::kSecond, "60", "59", run_log_text::kSecondAbove59},
-      {TimeEdit::kSecond, "99", "59", run_log_text::kSecondAbove59},
+      {TimeEdit::kHour, "-5", "0", "[警告]时间值，最小仅可输入\"0\""},
+      {TimeEdit::kSecond, "-3", "0", "[警告]时间值，最小仅可输入\"0\""},
+      {TimeEdit::kHour, "24", "23", "[警告]小时值，最大仅可输入\"23\""},
+      {TimeEdit::kHour, "59", "23", "[警告]小时值，最大仅可输入\"23\""},
+      {TimeEdit::kMinute, "60", "59", "[警告]分钟值，最大仅可输入\"59\""},
+      {TimeEdit::kSecond, "60", "59", "[警告]秒值，最大仅可输入\"59\""},
+      {TimeEdit::kSecond, "99", "59", "[警告]秒值，最大仅可输入\"59\""},
       // Texts that convert to a value in range stay as typed.
       {TimeEdit::kHour, "", "", ""},
       {TimeEdit::kMinute, "-", "-", ""},
@@ -213,7 +212,7 @@ TEST(TimedRun, ArmsOnlyForAMomentLaterThanNowToday) {
     page.enter(c.hour, c.minute, c.second);
     ToggleTimedRun(page.timedRun, page);
     if (c.armedSeconds == 0) {
-      EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, run_log_text::kTimeNotLater}}))
+      EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
           << c.hour << ":" << c.minute << ":" << c.second;
       page.expectIdle();
     } else {
@@ -238,7 +237,7 @@ TEST(TimedRun, AnEntryThatIsNotANumberIsRefused) {
     page.edits = {c.hour, c.minute, c.second};
     page.timedRun.targetTime = 12345;
     ToggleTimedRun(page.timedRun, page);
-    EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, run_log_text::kTimeNotLater}}))
+    EXPECT_EQ(page.log, (std::vector<LogLine>{{RunLogType::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}}))
         << c.hour << ":" << c.minute << ":" << c.second;
     EXPECT_EQ(page.timedRun.targetTime, 12345);
     page.expectIdle();
@@ -297,7 +296,7 @@ TEST(TimedRun, ALateTickWarnsForTheNegativeMinuteThenStarts) {
   page.clock.setTime(18, 50, 30);
   TimedRunTick(page.timedRun, page);
   EXPECT_EQ(page.log, (std::vector<LogLine>{startedLine(3600),
-                                            {RunLogType::kWarning, run_log_text::kTimeBelowZero},
+                                            {RunLogType::kWarning, "[警告]时间值，最小仅可输入\"0\""},
                                             kStoppedLine}));
   EXPECT_EQ(page.shown(), (std::array<std::string, 3>{"18", "50", "0"}));
   EXPECT_EQ(page.runToggles, 1);
@@ -368,7 +367,7 @@ TEST(TimedRun, ArmingTakesTodayAndNowFromOneClockReading) {
     page.clock.stepMilliseconds = 1;
     ToggleTimedRun(page.timedRun, page);
     const std::vector<LogLine> expected{c.armedSeconds ? startedLine(*c.armedSeconds)
-                                                       : LogLine{RunLogType::kError, run_log_text::kTimeNotLater}};
+                                                       : LogLine{RunLogType::kError, "[错误]设置的时间不可 小于或等于 今日现在的时间"}};
     EXPECT_EQ(page.log, expected) << c.label;
     EXPECT_EQ(page.clock.reads, 1) << c.label;
   }
