@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/win/platform/procedure_address.h"
-#include "app/win/platform/system_library.h"
+#include "common/win/system_library.h"
 #include "common/win/direct_gdi.h"
 
 namespace quorvela::win {
@@ -16,7 +16,7 @@ constexpr int kEffectiveDpi = 0;
 }  // namespace
 
 void requestPerMonitorDpiAwareness() {
-  const qv::win::UniqueModule shcore = LoadSystemLibrary(L"SHCore.dll");
+  const qv::win::UniqueModule shcore = qv::win::LoadSystemLibrary(L"SHCore.dll");
   if (!shcore) return;
   if (auto set = procedureAs<SetProcessDpiAwarenessFunction>(GetProcAddress(shcore.get(), "SetProcessDpiAwareness")))
     set(kPerMonitorAware);
@@ -26,7 +26,7 @@ int desktopDpi() {
   HWND desktop = GetDesktopWindow();
   UINT dpiY = 0;
   {
-    const qv::win::UniqueModule shcore = LoadSystemLibrary(L"SHCore.dll");
+    const qv::win::UniqueModule shcore = qv::win::LoadSystemLibrary(L"SHCore.dll");
     auto get = shcore ? procedureAs<GetDpiForMonitorFunction>(GetProcAddress(shcore.get(), "GetDpiForMonitor"))
                       : nullptr;
     if (get) {

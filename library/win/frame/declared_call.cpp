@@ -1,11 +1,13 @@
 #include "library/win/frame/declared_call.h"
 
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/win/system_library.h"
 #include "library/win/frame/fatal_error.h"
 #include "library/win/frame/fatal_error_text.h"
 #include "library/win/frame/unique_module.h"
@@ -37,26 +39,17 @@ bool SameFileName(std::string_view a, std::string_view b) {
                                                 b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
-// The file's full path in the system folder, or "" when that folder cannot be had.
-std::string SystemLibraryPathA(const char* file) {
-  char folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return {};
-  return std::string(folder, length) + '\\' + file;
-}
-
 HMODULE LibraryFor(const char* file) {
   for (const LoadedLibrary& loaded : gLoaded) {
     if (SameFileName(loaded.file, file)) return loaded.module.get();
   }
   // Every file of the table is a system library: a file of that name beside the host or on
-  // the search path must never be loaded in its place.
-  const std::string path = SystemLibraryPathA(file);
-  if (path.empty()) return nullptr;
-  HMODULE module = LoadLibraryA(path.c_str());
+  // the search path must never be loaded in its place. The table's file names are ASCII.
+  UniqueModule module = qv::win::LoadSystemLibrary(std::wstring(file, file + std::strlen(file)).c_str());
   if (!module) return nullptr;
-  gLoaded.push_back({file, UniqueModule(module)});
-  return module;
+  const HMODULE loaded = module.get();
+  gLoaded.push_back({file, std::move(module)});
+  return loaded;
 }
 
 }  // namespace
