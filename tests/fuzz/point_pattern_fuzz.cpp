@@ -4,7 +4,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/bmp/bmp_layout.h"
 #include "library/core/point_search_cache.h"
+
+namespace {
+
+// A search compares up to every pixel of the pattern at every place of the big image: beyond
+// this many comparisons an input (a few hundred bytes of RLE) only adds time under the
+// sanitizers, not paths.
+constexpr std::uint64_t kMostComparisons = std::uint64_t{1} << 25;
+
+std::uint64_t Pixels(const pixfarrow::ByteSet& file) {
+  const auto layout = pixfarrow::ParseBmpLayout(file);
+  return layout ? std::uint64_t(layout->width) * std::uint64_t(layout->height) : 0;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 8) return 0;
@@ -17,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Own buffers of exact size, so ASan sees any read past either image.
   const pixfarrow::ByteSet big(data + 8, data + 8 + bigLength);
   const pixfarrow::ByteSet small(data + 8 + bigLength, data + size);
+  if (Pixels(big) * Pixels(small) > kMostComparisons) return 0;
 
   std::int32_t colour = background.value_or(-1);
   std::vector<pixfarrow::PatternPoint> points;
