@@ -63,6 +63,18 @@ bool FindOwnedWindow(HWND owner) {
   return s.found;
 }
 
+// Destroys the window where it stands instead of hiding it first, as DestroyWindow does with
+// a visible window: Wine 8 waits up to 2 s for a window manager to answer the hiding of a
+// managed (full-screen or activated) window, and without one nothing answers. WM_SETREDRAW
+// drops the visible style without hiding; what lay under the window repaints once it is gone.
+void DestroyInPlace(HWND window) {
+  RECT covered{};
+  const bool shown = IsWindowVisible(window) && GetWindowRect(window, &covered);
+  if (shown) SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  DestroyWindow(window);
+  if (shown) RedrawWindow(nullptr, &covered, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 }  // namespace
 
 LoadedWindow::~LoadedWindow() {
@@ -71,7 +83,7 @@ LoadedWindow::~LoadedWindow() {
   pictures_.clear();
   if (window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+    DestroyInPlace(window_);
   }
 }
 
@@ -191,7 +203,7 @@ void LoadedWindow::SetBackgroundColour(COLORREF colour) {
 LRESULT LoadedWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case kDestroyRequest:
-      DestroyWindow(window_);
+      DestroyInPlace(window_);
       return 0;
     case kSetAlphaRequest:
       SetWindowAlpha(window_, static_cast<int>(wp));
