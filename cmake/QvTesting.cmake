@@ -1,6 +1,8 @@
 # Test helpers shared by both trees.
 #   qv_native_test(NAME SOURCES ... LIBS ...)   a GoogleTest program, one ctest entry per case
 #   qv_wine_test(NAME TARGET [ARGS ...])       a Windows program run under Wine by ctest
+#   qv_wine_session_entry(NAME [SESSION S] [LOCALE L] COMMAND ...)
+#                                              a test entry in another Wine session or locale
 #   qv_gtest_exe(NAME SOURCES ... LIBS ...)    a GoogleTest program (either tree)
 
 set(QV_GTEST_SRC /usr/src/googletest CACHE PATH "GoogleTest sources (Debian: googletest)")
@@ -42,26 +44,72 @@ endif()
 set(QV_WINE_SKIP_CODE 77)
 
 function(qv_wine_test name target)
-  add_test(NAME win.${name} COMMAND ${target} ${ARGN})
-  set_tests_properties(win.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
-                       RESOURCE_LOCK wine-display SKIP_RETURN_CODE ${QV_WINE_SKIP_CODE}
-                       ENVIRONMENT QV_SKIP_EXIT_CODE=${QV_WINE_SKIP_CODE})
+  qv_wine_session_entry(win.${name} COMMAND ${target} ${ARGN})
 endfunction()
 
-# A Windows program run in a Wine session of its own at another DPI: Wine takes a
-# monitor's DPI once per session. The session (fixture wine-dpiN) is shared by every test
-# at that DPI.
-function(qv_wine_dpi_test name dpi target)
-  if(NOT TEST wine.dpi${dpi}.start)
-    add_test(NAME wine.dpi${dpi}.start
-             COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session start ${CMAKE_BINARY_DIR} --dpi ${dpi})
-    add_test(NAME wine.dpi${dpi}.stop
-             COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session stop ${CMAKE_BINARY_DIR} --dpi ${dpi})
-    set_tests_properties(wine.dpi${dpi}.start PROPERTIES FIXTURES_SETUP wine-dpi${dpi} TIMEOUT 300)
-    set_tests_properties(wine.dpi${dpi}.stop PROPERTIES FIXTURES_CLEANUP wine-dpi${dpi})
+# Another Wine session of the tree (tools/wine-session start TREE NAME: "default",
+# "default-wm", "dpi120", ...), fixture wine-NAME, started once for all its tests.
+function(qv_wine_session session)
+  get_property(made GLOBAL PROPERTY QV_WINE_SESSIONS)
+  if(NOT session IN_LIST made)
+    set_property(GLOBAL APPEND PROPERTY QV_WINE_SESSIONS ${session})
+    add_test(NAME wine.${session}.start
+             COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session start ${CMAKE_BINARY_DIR} ${session})
+    add_test(NAME wine.${session}.stop
+             COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session stop ${CMAKE_BINARY_DIR} ${session})
+    set_tests_properties(wine.${session}.start PROPERTIES FIXTURES_SETUP wine-${session} TIMEOUT 300)
+    set_tests_properties(wine.${session}.stop PROPERTIES FIXTURES_CLEANUP wine-${session})
   endif()
-  add_test(NAME win.${name}.dpi${dpi} COMMAND ${target} ${ARGN})
-  set_tests_properties(win.${name}.dpi${dpi} PROPERTIES FIXTURES_REQUIRED wine-dpi${dpi} TIMEOUT 300
+endfunction()
+
+# A test entry NAME (its command after COMMAND) run in session SESSION ("" for the test
+# session) with the program locale LOCALE when given: its fixture, the display to itself,
+# and QV_WINE_SESSION / QV_WINE_LOCALE for tools/wine-run and the scripts.
+function(qv_wine_session_entry name)
+  cmake_parse_arguments(E "" "SESSION;LOCALE;TIMEOUT" "COMMAND" ${ARGN})
+  set(fixture wine)
+  set(environment QV_SKIP_EXIT_CODE=${QV_WINE_SKIP_CODE})
+  if(E_SESSION)
+    qv_wine_session(${E_SESSION})
+    set(fixture wine-${E_SESSION})
+    list(APPEND environment QV_WINE_SESSION=${E_SESSION})
+  endif()
+  if(E_LOCALE)
+    list(APPEND environment QV_WINE_LOCALE=${E_LOCALE})
+  endif()
+  if(NOT E_TIMEOUT)
+    set(E_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${E_COMMAND})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${fixture} TIMEOUT ${E_TIMEOUT}
                        RESOURCE_LOCK wine-display SKIP_RETURN_CODE ${QV_WINE_SKIP_CODE}
-                       ENVIRONMENT "QV_WINE_DPI=${dpi};QV_SKIP_EXIT_CODE=${QV_WINE_SKIP_CODE}")
+                       ENVIRONMENT "${environment}")
+endfunction()
+
+# A Windows program run in session dpiN: its entry is win.NAME.dpiN.
+function(qv_wine_dpi_test name dpi target)
+  qv_wine_session_entry(win.${name}.dpi${dpi} SESSION dpi${dpi} COMMAND ${target} ${ARGN})
+endfunction()
+
+# The capture's pointer tests: PROBE (a target) speaks with tests/win/capture/pointer_drag_test.sh
+# for COUNT captures, in each session a user's desktop may be like: the test session, its
+# prefix under a window manager, and a prefix with Wine's default settings without and with
+# one; each with the pointer through the X server (xdotool) and through SendInput. Entries
+# win.NAME.SESSION.POINTER.
+function(qv_pointer_drag_tests name probe count)
+  foreach(session test wm default default-wm)
+    set(in_session SESSION ${session})
+    if(session STREQUAL "test")
+      set(in_session)
+    endif()
+    foreach(pointer xdotool sendinput)
+      set(sent_by xdotool)
+      if(pointer STREQUAL "sendinput")
+        set(sent_by $<TARGET_FILE:qv_send_pointer>)
+      endif()
+      qv_wine_session_entry(win.${name}.${session}.${pointer} ${in_session} TIMEOUT 180
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/win/capture/pointer_drag_test.sh ${CMAKE_BINARY_DIR} ${sent_by}
+                $<TARGET_FILE:${probe}> ${count} ${ARGN})
+    endforeach()
+  endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 // The DPI of the Wine session the tests run in, and where a program's windows sit, seen
 // from outside. Wine takes a monitor's DPI once per session, so each DPI has a session of
-// its own (tools/wine-session start TREE --dpi N), named to the tests by QV_WINE_DPI.
+// its own (tools/wine-session start TREE --dpi N), named to the tests by QV_WINE_SESSION=dpiN.
 #include <windows.h>
 
 #include <cstdlib>
@@ -13,8 +13,9 @@ namespace qv::test {
 
 // 96 in the tree's default session.
 inline DWORD sessionDpi() {
-  const char* dpi = std::getenv("QV_WINE_DPI");
-  return dpi && *dpi ? static_cast<DWORD>(std::strtoul(dpi, nullptr, 10)) : 96;
+  const char* session = std::getenv("QV_WINE_SESSION");
+  if (!session || std::strncmp(session, "dpi", 3) != 0) return 96;
+  return static_cast<DWORD>(std::strtoul(session + 3, nullptr, 10));
 }
 
 // The case of a table that belongs to this session's DPI, or nullptr.

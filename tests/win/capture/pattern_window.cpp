@@ -31,11 +31,13 @@ PatternWindow::PatternWindow() {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = L"QvPatternWindow";
   RegisterClassW(&wc);
-  // Neither topmost nor ever activated, so that the capture's windows lie over it: a drag
-  // made with the system pointer reaches the window under the pointer.
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"", WS_POPUP, 0, 0,
+  // Not topmost, so that the capture's windows come up over it: a drag made with the system
+  // pointer reaches the window under the pointer. Shown activated, as a program's window is,
+  // so that under a window manager Wine hands it to the manager, which stacks the capture's
+  // windows over it; an unmanaged window would stay above every managed one.
+  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0,
                             kSize, kSize, nullptr, nullptr, wc.hInstance, nullptr);
-  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
   shown_ = OnScreen();
 }
