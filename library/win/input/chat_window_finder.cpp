@@ -31,7 +31,7 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM param) {
 }
 
 bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& answer) {
-  return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, kTitleTimeoutMs,
+  return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, kTitleTimeoutMs,
                              &answer) != 0;
 }
 
@@ -44,23 +44,23 @@ std::vector<HWND> ListTopLevelWindows() {
   return std::move(collected.windows);
 }
 
-std::optional<std::string> WindowTitle(HWND window) {
+std::optional<std::wstring> WindowTitle(HWND window) {
   if (!IsWindow(window)) return std::nullopt;
   DWORD_PTR length = 0;
   if (!Ask(window, WM_GETTEXTLENGTH, 0, 0, length)) return std::nullopt;
   const auto claimed = static_cast<LRESULT>(length);
   if (claimed <= 0) return std::nullopt;
-  std::string title(static_cast<std::size_t>(std::min(claimed, kLongestTitle)) + 1, '\0');
+  std::wstring title(static_cast<std::size_t>(std::min(claimed, kLongestTitle)) + 1, L'\0');
   DWORD_PTR copied = 0;
   if (!Ask(window, WM_GETTEXT, title.size(), reinterpret_cast<LPARAM>(title.data()), copied)) return std::nullopt;
-  title.resize(title.find('\0'));
+  title.resize(title.find(L'\0'));
   if (title.empty()) return std::nullopt;
   return title;
 }
 
 HWND FindChatWindow() {
   for (HWND window : ListTopLevelWindows()) {
-    const std::optional<std::string> title = WindowTitle(window);
+    const std::optional<std::wstring> title = WindowTitle(window);
     if (title && *title == kChatWindowTitle) return window;
   }
   return nullptr;

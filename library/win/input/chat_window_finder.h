@@ -9,20 +9,21 @@
 
 namespace pixfarrow::win {
 
-inline constexpr std::string_view kChatWindowTitle = "\xCE\xA2\xD0\xC5";  // 微信 in GBK
+inline constexpr std::wstring_view kChatWindowTitle = L"\u5FAE\u4FE1";  // 微信
 
 // The top-level windows in EnumWindows order whose style has WS_VISIBLE. The list
 // grows as needed, so every window up to a match is examined however many there are.
 std::vector<HWND> ListTopLevelWindows();
 
-// The title as 8-bit text in the system code page (WM_GETTEXTLENGTH, then WM_GETTEXT,
-// both A messages). No title: the window is gone, its title is empty, or it does not
-// answer within kTitleTimeoutMs (a hung program must not stop the search).
-std::optional<std::string> WindowTitle(HWND window);
+// The title as UTF-16 text (WM_GETTEXTLENGTH, then WM_GETTEXT, both W messages): in the
+// system code page a title in Chinese comes out as question marks wherever that code page is
+// not GBK. No title: the window is gone, its title is empty, or it does not answer within
+// kTitleTimeoutMs (a hung program must not stop the search).
+std::optional<std::wstring> WindowTitle(HWND window);
 
 inline constexpr unsigned kTitleTimeoutMs = 1000;
 
-// Compared byte for byte with kChatWindowTitle; nullptr when none matches.
+// Compared unit for unit with kChatWindowTitle; nullptr when none matches.
 HWND FindChatWindow();
 
 }  // namespace pixfarrow::win
