@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/chart/echarts_object.h"
+#include "app/win/framework/chinese_font.h"
 #include "app/win/platform/wide_text.h"
 #include "common/win/direct_gdi.h"
 
@@ -32,7 +33,7 @@ qv::win::DirectGdi::Pen solidPen(int width, COLORREF colour) {
 
 qv::win::DirectGdi::Font dialFont(int height, bool bold) {
   return qv::win::DirectGdi::Font(CreateFontW(-std::max(height, 1), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                              FALSE, charSetForChinese(DEFAULT_CHARSET), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                               PROOF_QUALITY, DEFAULT_PITCH, L"黑体"));
 }
 

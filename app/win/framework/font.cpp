@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/framework/font_description.h"
+#include "app/win/framework/chinese_font.h"
 
 namespace quorvela::win {
 
@@ -18,7 +19,7 @@ int screenDpi() {
 SharedFont SetFontFromText(std::string_view description) {
   LOGFONTW logFont{};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
-  logFont.lfCharSet = DEFAULT_CHARSET;
+  logFont.lfCharSet = charSetForChinese(DEFAULT_CHARSET);
   logFont.lfQuality = PROOF_QUALITY;
 
   LogicalFont start;

@@ -11,8 +11,9 @@ namespace quorvela::win {
 
 using SharedFont = std::shared_ptr<const qv::win::DirectGdi::Font>;
 
-// Starts from the default GUI font (any character set, proof quality); sizes follow the
-// screen's vertical DPI. Null when the font cannot be made.
+// Starts from the default GUI font (any character set, or GB2312 where 黑体 is missing:
+// chinese_font.h; proof quality); sizes follow the screen's vertical DPI. Null when the font
+// cannot be made.
 SharedFont SetFontFromText(std::string_view description);
 
 inline HFONT fontOr(const SharedFont& font, HFONT fallback) { return font && *font ? font->get() : fallback; }

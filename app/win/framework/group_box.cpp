@@ -1,5 +1,6 @@
 #include "app/win/framework/group_box.h"
 
+#include "app/win/framework/chinese_font.h"
 #include "app/win/framework/control_window.h"
 #include "app/win/framework/window_procedure.h"
 #include "common/win/direct_gdi.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr int kCaptionIndent = 8;
 
 // Without a font of its own the box draws in the font its class has by default.
-HFONT classDefaultFont() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+HFONT classDefaultFont() { return fontForChinese(static_cast<HFONT>(GetStockObject(SYSTEM_FONT))); }
 
 void paintGroup(HWND window, HFONT font, COLORREF background) {
   const qv::win::PaintDc paint(window);

@@ -1,5 +1,6 @@
 #include "app/win/framework/label.h"
 
+#include "app/win/framework/chinese_font.h"
 #include "app/win/framework/control_window.h"
 #include "app/win/framework/window_procedure.h"
 #include "common/win/direct_gdi.h"
@@ -21,7 +22,7 @@ bool Label::onMessage(WindowMessage& message) {
     case WM_PAINT: {
       const qv::win::PaintDc paint(window);
       const qv::win::DirectGdi::Selection selectFont(
-          paint.get(), fontOr(font, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+          paint.get(), fontOr(font, fontForChinese(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)))));
       SetBkMode(paint.get(), TRANSPARENT);
       SetTextColor(paint.get(), colourOr(textColour, COLOR_WINDOWTEXT));
       RECT client{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/win/framework/chinese_font.h"
 #include "app/win/framework/control_window.h"
 #include "app/win/framework/window_procedure.h"
 #include "common/win/system_library.h"
@@ -75,6 +76,10 @@ void RichEditAppend(const RichEditBox& box, const std::wstring& text, const Rich
   character.yOffset = format.offset;
   const std::size_t faceLength = std::min<std::size_t>(format.face.size(), LF_FACESIZE - 1);
   std::copy_n(format.face.c_str(), faceLength, character.szFaceName);
+  if (charSetForChinese(DEFAULT_CHARSET) != DEFAULT_CHARSET) {
+    character.dwMask |= CFM_CHARSET;
+    character.bCharSet = charSetForChinese(DEFAULT_CHARSET);
+  }
   SendMessageW(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&character));
 
   if (!options.isNull) {

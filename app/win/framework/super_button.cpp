@@ -6,6 +6,7 @@
 
 #include "app/core/framework/ui_scale.h"
 #include "app/win/framework/background.h"
+#include "app/win/framework/chinese_font.h"
 #include "app/win/framework/control_window.h"
 #include "app/win/framework/tool_tip.h"
 #include "app/win/framework/window_procedure.h"
@@ -87,8 +88,8 @@ void SuperButton::paint() {
   Gdiplus::Bitmap* image = (hot_ || pressed_) ? (altImage_ ? altImage_.get() : image_.get())
                                               : (image_ ? image_.get() : altImage_.get());
 
-  const qv::win::DirectGdi::Selection selectFont(dc,
-                                                 fontOr(font, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+  const qv::win::DirectGdi::Selection selectFont(
+      dc, fontOr(font, fontForChinese(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)))));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colourOr(textColour, COLOR_BTNTEXT));
   const std::wstring caption = windowTextOf(window);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/win/framework/chinese_font.h"
 #include "app/win/framework/framework_state.h"
 
 namespace quorvela::win {
@@ -29,6 +30,10 @@ void setWindowTip(HWND window, const std::wstring& text) {
     tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, frameworkStart().instance, nullptr);
     if (!tip) return;
+    if (chineseNeedsCharSet()) {
+      const auto own = reinterpret_cast<HFONT>(SendMessageW(tip, WM_GETFONT, 0, 0));
+      SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(fontForChinese(own)), FALSE);
+    }
     SetPropW(window, kTipProperty, tip);
     TTTOOLINFOW tool = toolFor(window, text);
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
