@@ -11,7 +11,7 @@ namespace quorvela::win {
 
 using SharedFont = std::shared_ptr<const qv::win::DirectGdi::Font>;
 
-// Starts from the default GUI font (any character set, or GB2312 where 黑体 is missing:
+// Starts from the default GUI font (any character set, or GB2312 where Chinese needs it:
 // chinese_font.h; proof quality); sizes follow the screen's vertical DPI. Null when the font
 // cannot be made.
 SharedFont SetFontFromText(std::string_view description);
