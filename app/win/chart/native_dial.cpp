@@ -33,8 +33,8 @@ qv::win::DirectGdi::Pen solidPen(int width, COLORREF colour) {
 
 qv::win::DirectGdi::Font dialFont(int height, bool bold) {
   return qv::win::DirectGdi::Font(CreateFontW(-std::max(height, 1), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                                              FALSE, charSetForChinese(DEFAULT_CHARSET), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                              PROOF_QUALITY, DEFAULT_PITCH, L"黑体"));
+                                              FALSE, charSetForChinese(DEFAULT_CHARSET), OUT_DEFAULT_PRECIS,
+                                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, L"黑体"));
 }
 
 // Counter-clockwise from the later angle to the earlier one is clockwise on the dial.

@@ -76,9 +76,9 @@ void RichEditAppend(const RichEditBox& box, const std::wstring& text, const Rich
   character.yOffset = format.offset;
   const std::size_t faceLength = std::min<std::size_t>(format.face.size(), LF_FACESIZE - 1);
   std::copy_n(format.face.c_str(), faceLength, character.szFaceName);
-  if (charSetForChinese(DEFAULT_CHARSET) != DEFAULT_CHARSET) {
+  if (chineseNeedsCharSet()) {
     character.dwMask |= CFM_CHARSET;
-    character.bCharSet = charSetForChinese(DEFAULT_CHARSET);
+    character.bCharSet = GB2312_CHARSET;
   }
   SendMessageW(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&character));
 

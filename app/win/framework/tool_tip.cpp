@@ -31,7 +31,8 @@ void setWindowTip(HWND window, const std::wstring& text) {
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, frameworkStart().instance, nullptr);
     if (!tip) return;
     if (chineseNeedsCharSet()) {
-      const auto own = reinterpret_cast<HFONT>(SendMessageW(tip, WM_GETFONT, 0, 0));
+      auto own = reinterpret_cast<HFONT>(SendMessageW(tip, WM_GETFONT, 0, 0));
+      if (!own) own = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
       SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(fontForChinese(own)), FALSE);
     }
     SetPropW(window, kTipProperty, tip);

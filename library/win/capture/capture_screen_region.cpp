@@ -121,10 +121,11 @@ void OnCaptureWindowCreated(LoadedWindow& window) {
   bottom->Place(0, 0, ScreenWidth(), ScreenHeight());
   SetZOrder(bottom->window(), kZOrderBottom);
   bottom->SetBackgroundPicture(WindowSnapshotBytes());
-  // Shown and painted now, before the windows it is about to own: a window manager stacks
-  // each window it maps above the ones it has, so shown after them it would cover them.
+  // Shown and painted now, frozen screen included, before the windows it is about to own: a
+  // window manager stacks each window it maps above the ones it has, so shown after them it
+  // would cover them.
   ShowWindow(window.window(), SW_SHOWNOACTIVATE);
-  UpdateWindow(window.window());
+  RedrawWindow(window.window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
   session->overlay = LoadedWindow::Load(
       templates.selectionOverlay, &window, false,
