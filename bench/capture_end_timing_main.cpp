@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&ended);
     drag.join();
     if (!released) return std::printf("capture %d: the windows did not come to rest\n", n), 1;
-    const double took = static_cast<double>(ended.QuadPart - released) * 1000.0 / static_cast<double>(frequency.QuadPart);
+    const double took =
+        static_cast<double>(ended.QuadPart - released) * 1000.0 / static_cast<double>(frequency.QuadPart);
     ms.push_back(took);
     std::printf("capture %d ended %.1f ms after its release\n", n, took);
   }

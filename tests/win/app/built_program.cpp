@@ -14,16 +14,6 @@
 
 namespace qv::test {
 
-namespace {
-
-LPARAM centreOf(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return MAKELPARAM(client.right / 2, client.bottom / 2);
-}
-
-}  // namespace
-
 BuiltProgram::BuiltProgram(const std::wstring& label, const ProgramLayout& layout)
     : folder_(label), startFolder_(label + L"_start") {
   EXPECT_TRUE(folder_.copyIn(builtProgramPath(), L"Quorvela.exe"));
@@ -65,17 +55,9 @@ BuiltProgram::~BuiltProgram() {
 
 HWND BuiltProgram::control(int id) const { return page_ ? centreControl(page_, id) : nullptr; }
 
-void BuiltProgram::click(int id) const {
-  HWND button = control(id);
-  SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centreOf(button));
-  SendMessageW(button, WM_LBUTTONUP, 0, centreOf(button));
-}
+void BuiltProgram::click(int id) const { sendClick(control(id)); }
 
-void BuiltProgram::postClick(int id) const {
-  HWND button = control(id);
-  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centreOf(button));
-  PostMessageW(button, WM_LBUTTONUP, 0, centreOf(button));
-}
+void BuiltProgram::postClick(int id) const { qv::test::postClick(control(id)); }
 
 std::wstring BuiltProgram::text(int id) const { return controlText(control(id)); }
 

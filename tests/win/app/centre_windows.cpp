@@ -23,6 +23,26 @@ HWND centreControl(HWND page, int id) {
   return GetDlgItem(parent, id);
 }
 
+namespace {
+
+LPARAM centreOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return MAKELPARAM(client.right / 2, client.bottom / 2);
+}
+
+}  // namespace
+
+void sendClick(HWND control) {
+  SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centreOf(control));
+  SendMessageW(control, WM_LBUTTONUP, 0, centreOf(control));
+}
+
+void postClick(HWND control) {
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centreOf(control));
+  PostMessageW(control, WM_LBUTTONUP, 0, centreOf(control));
+}
+
 std::wstring controlText(HWND window) {
   wchar_t text[8192] = {};
   SendMessageW(window, WM_GETTEXT, 8192, reinterpret_cast<LPARAM>(text));

@@ -15,6 +15,10 @@ inline constexpr int kPageId = 0xFFFF;
 HWND settledPage(HWND form, int panelId);
 // A control of the control-centre page, inside the group it belongs to.
 HWND centreControl(HWND page, int id);
+// A left click at the middle of a control, sent (handled to its end) or posted (handled while
+// the caller goes on).
+void sendClick(HWND control);
+void postClick(HWND control);
 // The control's own text: GetWindowText of another process's edit control reads only
 // the caption it was created with.
 std::wstring controlText(HWND window);

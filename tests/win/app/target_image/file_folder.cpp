@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace qv::test {
@@ -60,6 +61,20 @@ quorvela::ByteBuffer Pattern(std::size_t size, unsigned seed) {
   quorvela::ByteBuffer bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + seed);
   return bytes;
+}
+
+std::uint64_t LastWritten(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+bool IsBmpOfSize(const quorvela::ByteBuffer& bmp, int width, int height) {
+  std::int32_t w = 0, h = 0;
+  if (bmp.size() < 26 || bmp[0] != 'B' || bmp[1] != 'M') return false;
+  std::memcpy(&w, bmp.data() + 18, 4);
+  std::memcpy(&h, bmp.data() + 22, 4);
+  return w == width && (h == height || h == -height);
 }
 
 }  // namespace qv::test
