@@ -144,7 +144,9 @@ TEST(SpareBuffer, KeepsTheLargestBufferUpToAScreensCapture) {
     for (const std::size_t size : c.kept) KeepSpareBuffer(ByteSet(size));
     const ByteSet taken = TakeSpareBuffer();
     EXPECT_GE(taken.capacity(), c.takenCapacity) << c.kept.size();
-    if (c.takenCapacity == 0) EXPECT_EQ(taken.capacity(), 0u);
+    if (c.takenCapacity == 0) {
+      EXPECT_EQ(taken.capacity(), 0u);
+    }
     EXPECT_TRUE(TakeSpareBuffer().empty());  // taken: no other search gets it
   }
 }

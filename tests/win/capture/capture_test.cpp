@@ -37,7 +37,9 @@ struct Outcome {
 // for a moment after Wine lets it go, so a capture starts once the pattern shows again, with
 // nothing of the last capture left over it. No user clicks that fast.
 void LetTheScreenSettle() {
-  if (FindWindowW(L"QvPatternWindow", nullptr)) EXPECT_TRUE(PatternWindow::OnScreen()) << "the pattern does not show";
+  if (FindWindowW(L"QvPatternWindow", nullptr)) {
+    EXPECT_TRUE(PatternWindow::OnScreen()) << "the pattern does not show";
+  }
 }
 
 Outcome Capture(std::function<void()> drive) {

@@ -88,7 +88,9 @@ TEST(GaugeOption, NumberFontFitsItsBox) {
     const int size = GaugeNumberFontSize(characters);
     EXPECT_LE(size, kGaugeNumberFontSize);
     EXPECT_LE(characters * size * 7, kGaugeNumberBoxWidth * 10) << characters;
-    if (characters <= 4) EXPECT_EQ(size, kGaugeNumberFontSize);
+    if (characters <= 4) {
+      EXPECT_EQ(size, kGaugeNumberFontSize);
+    }
   }
 }
 

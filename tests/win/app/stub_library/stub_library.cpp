@@ -40,6 +40,9 @@ std::string resultText;
 std::atomic<bool> insideZt{false};
 
 HMODULE stubModule;
+
+#ifndef QV_STUB_BUSY
+// The stubs that find no window watch the control-centre page instead.
 HHOOK pageHook;
 HANDLE pageEvents = INVALID_HANDLE_VALUE;
 
@@ -72,6 +75,7 @@ void startWatchingThePage() {
   if (pageEvents != INVALID_HANDLE_VALUE)
     pageHook = SetWindowsHookExW(WH_CALLWNDPROCRET, watchPage, stubModule, GetCurrentThreadId());
 }
+#endif
 
 }  // namespace
 
