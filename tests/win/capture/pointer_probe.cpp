@@ -15,14 +15,12 @@
 #include "tests/win/capture/capture_driver.h"
 #include "tests/win/capture/captured_image.h"
 #include "tests/win/capture/pattern_window.h"
+#include "tests/win/capture/pointer_script.h"
 #include "tests/win/library/pixfarrow_dll.h"
 
 namespace {
 
-void Say(const char* what, int n) {
-  std::printf("%s %d\n", what, n);
-  std::fflush(stdout);
-}
+using qv::test::SayToPointerScript;
 
 // 0 when the capture took the expected pixels and left nothing on the screen.
 int Check(const std::string& text, int n) {
@@ -50,15 +48,15 @@ int main(int argc, char** argv) {
   if (!jqmbt) return std::puts("fail: no JQMBT"), 1;
   for (int n = 1; n <= count; ++n) {
     // The X server shows a destroyed window for a moment after Wine lets it go.
-    if (!qv::test::PatternWindow::OnScreen()) return Say("fail: the pattern does not show before", n), 1;
+    if (!qv::test::PatternWindow::OnScreen()) return SayToPointerScript("fail: the pattern does not show before", n), 1;
     std::thread announce([n] {
       qv::test::CaptureWindows w;
-      Say(qv::test::WaitForOverlay(&w) && qv::test::WaitForRest(w) ? "ready" : "no capture windows", n);
+      SayToPointerScript(qv::test::WaitForOverlay(&w) && qv::test::WaitForRest(w) ? "ready" : "no capture windows", n);
     });
     const std::int32_t address = jqmbt();
     announce.join();
     if (Check(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(address)), n)) return 1;
-    Say("captured", n);
+    SayToPointerScript("captured", n);
   }
   std::puts("ok");
   return 0;
