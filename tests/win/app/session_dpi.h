@@ -1,7 +1,8 @@
 #pragma once
 // The DPI of the Wine session the tests run in, and where a program's windows sit, seen
 // from outside. Wine takes a monitor's DPI once per session, so each DPI has a session of
-// its own (tools/wine-session start TREE --dpi N), named to the tests by QV_WINE_SESSION=dpiN.
+// its own (tools/wine-session start TREE dpiN), named to the tests by QV_WINE_SESSION=dpiN;
+// every other session is at 96 DPI.
 #include <windows.h>
 
 #include <cstdlib>
@@ -11,7 +12,7 @@
 
 namespace qv::test {
 
-// 96 in the tree's default session.
+// 96 in every session but dpiN.
 inline DWORD sessionDpi() {
   const char* session = std::getenv("QV_WINE_SESSION");
   if (!session || std::strncmp(session, "dpi", 3) != 0) return 96;
