@@ -1,6 +1,8 @@
 #include "app/win/framework/chinese_font.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,22 +13,29 @@ namespace quorvela::win {
 
 namespace {
 
-bool chineseShowsAsBoxes() {
+// Simplified characters of the program's own texts (发送, 截图, 运行, 定时). Japanese and
+// Korean fonts have 中 but none of these, so a font that has them all draws the texts.
+constexpr wchar_t kSimplifiedProbe[] = L"\u53D1\u56FE\u8FD0\u65F6";
+
+}  // namespace
+
+bool faceShowsChineseAsBoxes(const wchar_t* face) {
   const qv::win::DirectGdi::WindowDc screen(nullptr);
   const qv::win::DirectGdi::MemoryDc dc = qv::win::DirectGdi::memoryDcFor(screen.get());
   const qv::win::DirectGdi::Font font(CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                                  DEFAULT_PITCH | FF_DONTCARE, L"黑体"));
+                                                  DEFAULT_PITCH | FF_DONTCARE, face));
   if (!dc || !font) return false;
   const qv::win::DirectGdi::Selection select(dc.get(), font.get());
-  WORD glyph = 0xFFFF;
-  return GetGlyphIndicesW(dc.get(), L"\u4E2D", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && glyph == 0xFFFF;
+  constexpr int kCount = static_cast<int>(std::size(kSimplifiedProbe) - 1);
+  WORD glyphs[kCount];
+  if (GetGlyphIndicesW(dc.get(), kSimplifiedProbe, kCount, glyphs, GGI_MARK_NONEXISTING_GLYPHS) != kCount)
+    return false;
+  return std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) != std::end(glyphs);
 }
 
-}  // namespace
-
 bool chineseNeedsCharSet() {
-  static const bool needs = chineseShowsAsBoxes();
+  static const bool needs = faceShowsChineseAsBoxes(L"黑体");
   return needs;
 }
 

@@ -8,8 +8,12 @@
 
 namespace quorvela::win {
 
+// Whether a font asked for by `face` (in the default character set) lacks a glyph for one of
+// the simplified characters of the program's texts, so that they show as boxes.
+bool faceShowsChineseAsBoxes(const wchar_t* face);
+
 // Whether the program's fonts must ask for GB2312 to draw Chinese: a font asked for as 黑体
-// has no glyph for a Chinese character. Looked up once per process.
+// shows the program's texts as boxes. Looked up once per process.
 bool chineseNeedsCharSet();
 
 // The character set for a font of the program: `wanted`, or GB2312_CHARSET where Chinese
