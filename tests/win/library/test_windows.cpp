@@ -24,6 +24,15 @@ HWND CreateTopLevel(const std::wstring& title) {
                          GetModuleHandleW(nullptr), nullptr);
 }
 
+// Destroys a window without hiding it first, as DestroyWindow does with a visible window:
+// Wine 8 waits up to 2 s for a window manager to answer the hiding of a managed window (a
+// captioned one, in a prefix with Wine's default settings), and a session without one never
+// answers. WM_SETREDRAW drops the visible style without a hide.
+void DestroyUnhidden(HWND window) {
+  SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  DestroyWindow(window);
+}
+
 BOOL CALLBACK CollectVisible(HWND window, LPARAM lp) {
   if (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(window);
   return TRUE;
@@ -36,7 +45,7 @@ TestWindow::TestWindow(const std::wstring& title, bool visible) : window_(Create
 }
 
 TestWindow::~TestWindow() {
-  if (window_) DestroyWindow(window_);
+  if (window_) DestroyUnhidden(window_);
 }
 
 HungWindow::HungWindow(const std::wstring& title)
@@ -59,7 +68,7 @@ DWORD WINAPI HungWindow::Run(void* self) {
   h->window_ = window;
   SetEvent(h->ready_.get());
   WaitForSingleObject(h->release_.get(), INFINITE);  // no messages answered meanwhile
-  if (window) DestroyWindow(window);
+  if (window) DestroyUnhidden(window);
   return 0;
 }
 
