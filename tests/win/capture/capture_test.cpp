@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -248,6 +250,48 @@ TEST_F(CaptureTest, OverlayFadesTo120AndGuideRestsAtTheRightEdge) {
   const int gap = GetSystemMetrics(SM_CXSCREEN) - seen.guide.right;
   EXPECT_GE(gap, 0);
   EXPECT_LE(gap, 14);
+}
+
+// How often each capture window is asked to show, as its thread's window procedure calls
+// see it.
+class ShowsCounted {
+ public:
+  ShowsCounted() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &ShowsCounted::Hook, nullptr, GetCurrentThreadId())) {
+    current_ = this;
+  }
+  ~ShowsCounted() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  ShowsCounted(const ShowsCounted&) = delete;
+  ShowsCounted& operator=(const ShowsCounted&) = delete;
+
+  int Of(const std::wstring& title) const {
+    auto it = shows_.find(title);
+    return it == shows_.end() ? 0 : it->second;
+  }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM sent, LPARAM lp) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && current_ && call->message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW))
+      ++current_->shows_[qv::test::WindowText(call->hwnd)];
+    return CallNextHookEx(nullptr, code, sent, lp);
+  }
+
+  static inline ShowsCounted* current_ = nullptr;
+  HHOOK hook_;
+  std::map<std::wstring, int> shows_;
+};
+
+TEST_F(CaptureTest, EachWindowIsShownOnce) {
+  const ShowsCounted shows;
+  Observed seen;
+  Capture(DragWhenSettled({{10, 10}, {{20, 20}}}, &seen));
+  ASSERT_TRUE(seen.found);
+  for (const wchar_t* title : {L"CaptureWindow", L"SelectionOverlay", L"CaptureGuide"})
+    EXPECT_EQ(shows.Of(title), 1) << std::string(title, title + std::wcslen(title));
 }
 
 TEST_F(CaptureTest, SecondCaptureNamesANewBufferAndClosingKeepsIt) {

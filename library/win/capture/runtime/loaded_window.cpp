@@ -103,7 +103,8 @@ std::unique_ptr<LoadedWindow> LoadedWindow::Load(const WindowTemplate& from, con
   self->CreateControls(from);
   HWND window = self->window_;
   if (self->events_.created) self->events_.created(*self);
-  if (IsWindow(window)) {
+  // Shown once: a created event may have shown it already, before the windows it owns.
+  if (IsWindow(window) && !IsWindowVisible(window)) {
     // Windows that the created event made (owned by this one) stay above it: showing it
     // must not raise it over them.
     if (FindOwnedWindow(window))
