@@ -14,6 +14,7 @@
 
 #include "common/capture_result_text.h"
 #include "library/win/capture/capture_screen_region.h"
+#include "tests/support/counted_paints_window.h"
 #include "tests/support/process_threads.h"
 #include "tests/win/capture/capture_driver.h"
 #include "tests/win/capture/captured_image.h"
@@ -292,6 +293,30 @@ TEST_F(CaptureTest, EachWindowIsShownOnce) {
   ASSERT_TRUE(seen.found);
   for (const wchar_t* title : {L"CaptureWindow", L"SelectionOverlay", L"CaptureGuide"})
     EXPECT_EQ(shows.Of(title), 1) << std::string(title, title + std::wcslen(title));
+}
+
+// A window the capture covered comes back, and repaints once at most for it.
+TEST_F(CaptureTest, WhatLayUnderTheCaptureRepaintsOnceAtMost) {
+  static constexpr RECT kWhere{100, 200, 300, 300};
+  const qv::test::CountedPaintsWindow witness(kWhere, RGB(40, 160, 90));
+  const auto shown = [&witness] { return witness.OnScreen(kWhere); };
+  ASSERT_TRUE(qv::test::WaitUntil(shown)) << "the witness does not show";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Observed seen;
+    int before = 0;
+    const Outcome o = Capture([&] {
+      CaptureWindows w;
+      seen.found = qv::test::WaitForOverlay(&w) && qv::test::WaitForRest(w);
+      if (!seen.found) return;
+      before = witness.paints();
+      qv::test::PostDrag(w.topBoard, {{10, 10}, {{20, 20}}});
+    });
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(qv::test::WaitUntil(shown)) << "what lay under does not show again";
+    Sleep(300);  // a repaint asked for late comes within this
+    EXPECT_LE(witness.paints() - before, 1);
+  }
 }
 
 TEST_F(CaptureTest, SecondCaptureNamesANewBufferAndClosingKeepsIt) {
