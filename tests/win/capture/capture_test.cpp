@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "common/capture_result_text.h"
+#include "library/capture_core/overlay_composition.h"
 #include "library/win/capture/capture_screen_region.h"
 #include "tests/support/counted_paints_window.h"
 #include "tests/support/process_threads.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/win/capture/capture_driver.h"
 #include "tests/win/capture/captured_image.h"
 #include "tests/win/capture/pattern_window.h"
@@ -23,6 +25,8 @@
 namespace {
 
 using pixfarrow::capture::CaptureScreenRegion;
+using pixfarrow::capture::HostOverlayDarkening;
+using pixfarrow::capture::OverlayDarkening;
 using qv::test::CaptureWindows;
 using qv::test::Drag;
 using qv::test::PatternWindow;
@@ -45,10 +49,11 @@ void LetTheScreenSettle() {
   }
 }
 
-Outcome Capture(std::function<void()> drive) {
+Outcome Capture(std::function<void()> drive, OverlayDarkening darkening = HostOverlayDarkening()) {
   LetTheScreenSettle();
   Outcome o;
-  o.textAddress = qv::test::WhileDriving([] { return CaptureScreenRegion(); }, std::move(drive));
+  o.textAddress =
+      qv::test::WhileDriving([darkening] { return CaptureScreenRegion(darkening); }, std::move(drive));
   o.text = o.textAddress;
   if (auto loc = qv::ParseCaptureResultText(o.text)) {
     o.location = *loc;
@@ -74,12 +79,13 @@ struct Observed {
   RECT guide{};
 };
 
-std::function<void()> DragWhenSettled(Drag drag, Observed* seen) {
-  return [drag, seen] {
+std::function<void()> DragWhenSettled(Drag drag, Observed* seen,
+                                      int restingAlpha = qv::test::RestingOverlayAlpha()) {
+  return [drag, seen, restingAlpha] {
     CaptureWindows w;
     seen->found = qv::test::WaitForOverlay(&w);
     if (!seen->found) return;
-    seen->settled = qv::test::WaitForRest(w);
+    seen->settled = qv::test::WaitForRest(w, restingAlpha);
     seen->alpha = qv::test::OverlayAlpha(w.overlay);
     GetWindowRect(w.guide, &seen->guide);
     qv::test::PostDrag(w.topBoard, drag);
@@ -240,17 +246,80 @@ TEST_F(CaptureTest, DragWithTheSystemPointerReachesTheOverlay) {
   ExpectGone();
 }
 
-TEST_F(CaptureTest, OverlayFadesTo120AndGuideRestsAtTheRightEdge) {
-  Observed seen;
-  Capture(DragWhenSettled({{5, 5}, {{15, 15}}}, &seen));
-  ASSERT_TRUE(seen.found);
-  EXPECT_TRUE(seen.settled);
-  EXPECT_EQ(seen.alpha, 120);
-  EXPECT_EQ(seen.guide.top, 0);
-  EXPECT_EQ(seen.guide.right - seen.guide.left, 787);
-  const int gap = GetSystemMetrics(SM_CXSCREEN) - seen.guide.right;
-  EXPECT_GE(gap, 0);
-  EXPECT_LE(gap, 14);
+// Seen through at 120 where the system composes the overlay's opacity; opaque where the
+// board shows itself composed.
+TEST_F(CaptureTest, OverlayFadesTo120OrOpaqueAndGuideRestsAtTheRightEdge) {
+  const struct Case {
+    const char* what;
+    OverlayDarkening darkening;
+    int alpha;
+  } cases[] = {{"by opacity", OverlayDarkening::ByOpacity, 120}, {"drawn", OverlayDarkening::Drawn, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Observed seen;
+    Capture(DragWhenSettled({{5, 5}, {{15, 15}}}, &seen, c.alpha), c.darkening);
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.settled);
+    EXPECT_EQ(seen.alpha, c.alpha);
+    EXPECT_EQ(seen.guide.top, 0);
+    EXPECT_EQ(seen.guide.right - seen.guide.left, 787);
+    const int gap = GetSystemMetrics(SM_CXSCREEN) - seen.guide.right;
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 14);
+  }
+}
+
+std::uint32_t Rgb(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
+
+std::uint32_t Composed(std::uint32_t under, std::uint32_t over) {
+  pixfarrow::capture::ComposeOver(&under, &over, 1, pixfarrow::capture::kOverlayAlpha);
+  return over;
+}
+
+// What the screen shows of the pattern during a drag from (10, 10) to (40, 40), as Wine's
+// screen DC reads it (what the X server shows): outside the selection and its pen, the
+// pattern at 135/255; inside, the pattern through the board's light grey or black, never
+// either alone; on the left edge, through the pen's blue. The count of pixels that show
+// otherwise, or -1 when the screen cannot be read.
+int ShownOtherwise(int* throughGrey, int* throughBlack) {
+  constexpr int kSize = PatternWindow::kSize;
+  const std::vector<COLORREF> shown = qv::test::ScreenPixels({0, 0, kSize, kSize});
+  if (shown.size() != kSize * kSize) return -1;
+  int otherwise = 0;
+  *throughGrey = *throughBlack = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const std::uint32_t under = PatternWindow::At(x, y), seen = Rgb(shown[y * kSize + x]);
+      if (x >= 44 || y >= 44) {
+        otherwise += seen != Composed(under, 0);
+      } else if (x >= 14 && x < 36 && y >= 14 && y < 36) {
+        *throughGrey += seen == Composed(under, 0xECECEC);
+        *throughBlack += seen == Composed(under, 0);
+        otherwise += seen != Composed(under, 0xECECEC) && seen != Composed(under, 0);
+      } else if (x == 10 && y >= 14 && y < 36) {
+        otherwise += seen != Composed(under, 0x0088FF);
+      }
+    }
+  return otherwise;
+}
+
+// The darkening drawn into the overlay's board shows on the screen as composition would
+// show it, with the user's selection seen through; the capture takes the pattern as it is.
+TEST_F(CaptureTest, DrawnDarkeningShowsTheFrozenScreenDimmedAndTheSelectionThroughIt) {
+  int otherwise = -2, throughGrey = 0, throughBlack = 0;
+  const Outcome o = Capture(
+      [&] {
+        CaptureWindows w;
+        if (!qv::test::WaitForOverlay(&w) || !qv::test::WaitForRest(w, 255)) return;
+        qv::test::PostDrag(w.topBoard, {{10, 10}, {{25, 30}, {40, 40}}, false});
+        qv::test::WaitUntil([&] { return (otherwise = ShownOtherwise(&throughGrey, &throughBlack)) == 0; });
+        PostMessageW(w.topBoard, WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+      },
+      OverlayDarkening::Drawn);
+  EXPECT_EQ(otherwise, 0) << "pixels of the pattern shown otherwise than composed";
+  EXPECT_GT(throughGrey, 100);
+  EXPECT_GT(throughBlack, 100);
+  ExpectPatternRegion(o, 10, 10, 30, 30);
 }
 
 // How often each capture window is asked to show, as its thread's window procedure calls
