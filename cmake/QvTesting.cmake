@@ -48,7 +48,8 @@ function(qv_wine_test name target)
 endfunction()
 
 # Another Wine session of the tree (tools/wine-session start TREE NAME: "default",
-# "default-wm", "dpi120", ...), fixture wine-NAME, started once for all its tests.
+# "default-wm", "default-wm-cm", "dpi120", ...), fixture wine-NAME, started once for all its
+# tests.
 function(qv_wine_session session)
   get_property(made GLOBAL PROPERTY QV_WINE_SESSIONS)
   if(NOT session IN_LIST made)
@@ -92,12 +93,12 @@ function(qv_wine_dpi_test name dpi target)
 endfunction()
 
 # The capture's pointer tests: PROBE (a target) speaks with tests/win/capture/pointer_drag_test.sh
-# for COUNT captures, in each session a user's desktop may be like: the test session, its
-# prefix under a window manager, and a prefix with Wine's default settings without and with
-# one; each with the pointer through the X server (xdotool) and through SendInput. Entries
-# win.NAME.SESSION.POINTER.
+# for COUNT captures, in each session a user's desktop may be like: the test session
+# (unmanaged windows), and a prefix with Wine's default settings without a window manager,
+# under one, and under one with a compositing manager; each with the pointer through the X
+# server (xdotool) and through SendInput. Entries win.NAME.SESSION.POINTER.
 function(qv_pointer_drag_tests name probe count)
-  foreach(session test wm default default-wm)
+  foreach(session test default default-wm default-wm-cm)
     set(in_session SESSION ${session})
     if(session STREQUAL "test")
       set(in_session)

@@ -4,19 +4,21 @@
 
 namespace qv::test {
 
-std::vector<COLORREF> ScreenPixels(const RECT& area) {
+std::vector<COLORREF> ScreenPixels(const RECT& area) { return WindowPixels(nullptr, area); }
+
+std::vector<COLORREF> WindowPixels(HWND window, const RECT& area) {
   const int width = area.right - area.left, height = area.bottom - area.top;
   std::vector<COLORREF> colours;
   if (width <= 0 || height <= 0) return colours;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
+  HDC dc = GetDC(window);
+  HDC memory = CreateCompatibleDC(dc);
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (memory && bitmap) {
     HGDIOBJ old = SelectObject(memory, bitmap);
-    if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+    if (BitBlt(memory, 0, 0, width, height, dc, area.left, area.top, SRCCOPY)) {
       GdiFlush();
       const auto* bgrx = static_cast<const std::uint32_t*>(bits);
       colours.reserve(static_cast<std::size_t>(width) * height);
@@ -27,7 +29,7 @@ std::vector<COLORREF> ScreenPixels(const RECT& area) {
   }
   if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  ReleaseDC(window, dc);
   return colours;
 }
 

@@ -6,9 +6,11 @@
 #include "library/win/capture/capture_templates.h"
 #include "library/capture_core/capture_motion.h"
 #include "library/capture_core/capture_state.h"
+#include "library/capture_core/overlay_composition.h"
 #include "library/win/capture/runtime/class_registry.h"
 #include "library/win/capture/runtime/handler_failure.h"
 #include "library/win/capture/runtime/window_services.h"
+#include "library/win/capture/runtime/wine_host.h"
 #include "library/win/capture/step_lease.h"
 #include "library/win/frame/shutdown_hooks.h"
 
@@ -19,6 +21,7 @@ CaptureState state;
 
 // The windows of one capture, and the leases of its two animation threads.
 struct Session {
+  OverlayDarkening darkening = OverlayDarkening::ByOpacity;
   LoadedWindow* captureWindow = nullptr;
   std::unique_ptr<LoadedWindow> overlay;
   std::unique_ptr<LoadedWindow> guide;
@@ -29,9 +32,10 @@ struct Session {
 Session* session = nullptr;
 
 // The animation threads post their steps; the windows' own thread applies them.
-void FadeInOverlay(const std::shared_ptr<StepLease>& lease) {
+void FadeInOverlay(const std::shared_ptr<StepLease>& lease, OverlayDarkening darkening) {
   for (int i = 1; i <= kFadeSteps; ++i) {
-    if (!lease->Post(kSetAlphaRequest, static_cast<WPARAM>(FadeAlpha(i)), 0)) return;
+    const int alpha = darkening == OverlayDarkening::Drawn ? ComposedFadeAlpha(i) : FadeAlpha(i);
+    if (!lease->Post(kSetAlphaRequest, static_cast<WPARAM>(alpha), 0)) return;
     DelayWithEvents(kFadeDelayMs);
   }
 }
@@ -81,6 +85,8 @@ void OnOverlayCreated(LoadedWindow& overlay) {
   state.Dragging = 0;
   DrawingBoard* top = overlay.Board(kTopBoard);
   top->Place(0, 0, ScreenWidth(), ScreenHeight());
+  if (session->darkening == OverlayDarkening::Drawn)
+    top->ComposeOver(*session->captureWindow->Board(kBottomBoard), kOverlayAlpha);
   top->onLeftDown = OnOverlayMouseDown;
   top->onMouseMove = OnOverlayMouseMove;
   top->onLeftUp = OnOverlayMouseUp;
@@ -89,7 +95,8 @@ void OnOverlayCreated(LoadedWindow& overlay) {
 
 void OnOverlayFirstActivated(LoadedWindow&) {
   auto lease = session->fadeLease;
-  StartThread([lease] { FadeInOverlay(lease); });
+  const OverlayDarkening darkening = session->darkening;
+  StartThread([lease, darkening] { FadeInOverlay(lease, darkening); });
 }
 
 void OnGuideCreated(LoadedWindow& guide) {
@@ -131,6 +138,9 @@ void OnCaptureWindowCreated(LoadedWindow& window) {
       templates.selectionOverlay, &window, false,
       {OnOverlayCreated, OnOverlayFirstActivated, [](LoadedWindow&) { TakeBack(session->fadeLease); }});
   SetZOrder(session->overlay->window(), kZOrderNotTopmost);
+  // Painted now, before the fade makes it seen: a board laid over the frozen screen must show
+  // it from the first step.
+  RedrawWindow(session->overlay->window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   session->guide = LoadedWindow::Load(
       templates.captureGuide, session->overlay.get(), false,
       {OnGuideCreated, OnGuideFirstActivated, [](LoadedWindow&) { TakeBack(session->slideLease); }});
@@ -162,7 +172,11 @@ class SessionEnd {
 
 }  // namespace
 
-const char* CaptureScreenRegion() {
+OverlayDarkening HostOverlayDarkening() {
+  return RunsUnderWine() ? OverlayDarkening::Drawn : OverlayDarkening::ByOpacity;
+}
+
+const char* CaptureScreenRegion(OverlayDarkening darkening) {
   static const bool hooked = [] {
     win::AtLibraryShutdown(win::ShutdownStage::CaptureResult, &ReleaseCapture);
     return true;
@@ -172,6 +186,7 @@ const char* CaptureScreenRegion() {
 
   ForgetHandlerFailure();
   Session current;
+  current.darkening = darkening;
   {
     SessionEnd end(current);
     state.OnCaptureStarted(ScreenWidth(), ScreenHeight());

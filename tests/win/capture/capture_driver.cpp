@@ -63,10 +63,16 @@ bool WaitForAnimations(const CaptureWindows& w) {
   });
 }
 
-bool WaitForRest(const CaptureWindows& w) {
+int RestingOverlayAlpha() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") ? 255 : 120;
+}
+
+bool WaitForRest(const CaptureWindows& w, int restingAlpha) {
   return WaitUntil([&] {
     RECT r{};
-    return OverlayAlpha(w.overlay) == 120 && GetWindowRect(w.guide, &r) && r.right <= GetSystemMetrics(SM_CXSCREEN);
+    return OverlayAlpha(w.overlay) == restingAlpha && GetWindowRect(w.guide, &r) &&
+           r.right <= GetSystemMetrics(SM_CXSCREEN);
   });
 }
 

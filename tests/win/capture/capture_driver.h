@@ -27,9 +27,13 @@ bool WaitForOverlay(CaptureWindows* found);
 // guide has left its start beyond the screen's right edge.
 bool WaitForAnimations(const CaptureWindows& w);
 
-// Waits until both animations are over: the overlay at its final opacity of 120 and the
-// guide's right edge at or left of the screen's (where its slide stops).
-bool WaitForRest(const CaptureWindows& w);
+// The overlay's final opacity: 120 where the system composes it, seen through; under Wine
+// 255, opaque, showing the darkening drawn into its board.
+int RestingOverlayAlpha();
+
+// Waits until both animations are over: the overlay at its final opacity and the guide's
+// right edge at or left of the screen's (where its slide stops).
+bool WaitForRest(const CaptureWindows& w, int restingAlpha = RestingOverlayAlpha());
 
 // Waits until the capture window is gone (without a message to its thread).
 bool WaitForCaptureEnd(const CaptureWindows& w);

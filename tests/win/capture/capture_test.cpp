@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/capture_result_text.h"
+#include "library/capture_core/overlay_composition.h"
 #include "library/win/capture/capture_screen_region.h"
+#include "tests/support/counted_paints_window.h"
 #include "tests/support/process_threads.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/win/capture/capture_driver.h"
 #include "tests/win/capture/captured_image.h"
 #include "tests/win/capture/pattern_window.h"
@@ -20,6 +25,8 @@
 namespace {
 
 using pixfarrow::capture::CaptureScreenRegion;
+using pixfarrow::capture::HostOverlayDarkening;
+using pixfarrow::capture::OverlayDarkening;
 using qv::test::CaptureWindows;
 using qv::test::Drag;
 using qv::test::PatternWindow;
@@ -42,10 +49,11 @@ void LetTheScreenSettle() {
   }
 }
 
-Outcome Capture(std::function<void()> drive) {
+Outcome Capture(std::function<void()> drive, OverlayDarkening darkening = HostOverlayDarkening()) {
   LetTheScreenSettle();
   Outcome o;
-  o.textAddress = qv::test::WhileDriving([] { return CaptureScreenRegion(); }, std::move(drive));
+  o.textAddress =
+      qv::test::WhileDriving([darkening] { return CaptureScreenRegion(darkening); }, std::move(drive));
   o.text = o.textAddress;
   if (auto loc = qv::ParseCaptureResultText(o.text)) {
     o.location = *loc;
@@ -71,12 +79,13 @@ struct Observed {
   RECT guide{};
 };
 
-std::function<void()> DragWhenSettled(Drag drag, Observed* seen) {
-  return [drag, seen] {
+std::function<void()> DragWhenSettled(Drag drag, Observed* seen,
+                                      int restingAlpha = qv::test::RestingOverlayAlpha()) {
+  return [drag, seen, restingAlpha] {
     CaptureWindows w;
     seen->found = qv::test::WaitForOverlay(&w);
     if (!seen->found) return;
-    seen->settled = qv::test::WaitForRest(w);
+    seen->settled = qv::test::WaitForRest(w, restingAlpha);
     seen->alpha = qv::test::OverlayAlpha(w.overlay);
     GetWindowRect(w.guide, &seen->guide);
     qv::test::PostDrag(w.topBoard, drag);
@@ -237,17 +246,146 @@ TEST_F(CaptureTest, DragWithTheSystemPointerReachesTheOverlay) {
   ExpectGone();
 }
 
-TEST_F(CaptureTest, OverlayFadesTo120AndGuideRestsAtTheRightEdge) {
+// Seen through at 120 where the system composes the overlay's opacity; opaque where the
+// board shows itself composed.
+TEST_F(CaptureTest, OverlayFadesTo120OrOpaqueAndGuideRestsAtTheRightEdge) {
+  const struct Case {
+    const char* what;
+    OverlayDarkening darkening;
+    int alpha;
+  } cases[] = {{"by opacity", OverlayDarkening::ByOpacity, 120}, {"drawn", OverlayDarkening::Drawn, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Observed seen;
+    Capture(DragWhenSettled({{5, 5}, {{15, 15}}}, &seen, c.alpha), c.darkening);
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.settled);
+    EXPECT_EQ(seen.alpha, c.alpha);
+    EXPECT_EQ(seen.guide.top, 0);
+    EXPECT_EQ(seen.guide.right - seen.guide.left, 787);
+    const int gap = GetSystemMetrics(SM_CXSCREEN) - seen.guide.right;
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 14);
+  }
+}
+
+std::uint32_t Rgb(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
+
+std::uint32_t Composed(std::uint32_t under, std::uint32_t over) {
+  pixfarrow::capture::ComposeOver(&under, &over, 1, pixfarrow::capture::kOverlayAlpha);
+  return over;
+}
+
+// What the screen shows of the pattern during a drag from (10, 10) to (40, 40), as Wine's
+// screen DC reads it (what the X server shows): outside the selection and its pen, the
+// pattern at 135/255; inside, the pattern through the board's light grey or black, never
+// either alone; on the left edge, through the pen's blue. The count of pixels that show
+// otherwise, or -1 when the screen cannot be read.
+int ShownOtherwise(int* throughGrey, int* throughBlack) {
+  constexpr int kSize = PatternWindow::kSize;
+  const std::vector<COLORREF> shown = qv::test::ScreenPixels({0, 0, kSize, kSize});
+  if (shown.size() != kSize * kSize) return -1;
+  int otherwise = 0;
+  *throughGrey = *throughBlack = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const std::uint32_t under = PatternWindow::At(x, y), seen = Rgb(shown[y * kSize + x]);
+      if (x >= 44 || y >= 44) {
+        otherwise += seen != Composed(under, 0);
+      } else if (x >= 14 && x < 36 && y >= 14 && y < 36) {
+        *throughGrey += seen == Composed(under, 0xECECEC);
+        *throughBlack += seen == Composed(under, 0);
+        otherwise += seen != Composed(under, 0xECECEC) && seen != Composed(under, 0);
+      } else if (x == 10 && y >= 14 && y < 36) {
+        otherwise += seen != Composed(under, 0x0088FF);
+      }
+    }
+  return otherwise;
+}
+
+// The darkening drawn into the overlay's board shows on the screen as composition would
+// show it, with the user's selection seen through; the capture takes the pattern as it is.
+TEST_F(CaptureTest, DrawnDarkeningShowsTheFrozenScreenDimmedAndTheSelectionThroughIt) {
+  int otherwise = -2, throughGrey = 0, throughBlack = 0;
+  const Outcome o = Capture(
+      [&] {
+        CaptureWindows w;
+        if (!qv::test::WaitForOverlay(&w) || !qv::test::WaitForRest(w, 255)) return;
+        qv::test::PostDrag(w.topBoard, {{10, 10}, {{25, 30}, {40, 40}}, false});
+        qv::test::WaitUntil([&] { return (otherwise = ShownOtherwise(&throughGrey, &throughBlack)) == 0; });
+        PostMessageW(w.topBoard, WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+      },
+      OverlayDarkening::Drawn);
+  EXPECT_EQ(otherwise, 0) << "pixels of the pattern shown otherwise than composed";
+  EXPECT_GT(throughGrey, 100);
+  EXPECT_GT(throughBlack, 100);
+  ExpectPatternRegion(o, 10, 10, 30, 30);
+}
+
+// How often each capture window is asked to show, as its thread's window procedure calls
+// see it.
+class ShowsCounted {
+ public:
+  ShowsCounted() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &ShowsCounted::Hook, nullptr, GetCurrentThreadId())) {
+    current_ = this;
+  }
+  ~ShowsCounted() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  ShowsCounted(const ShowsCounted&) = delete;
+  ShowsCounted& operator=(const ShowsCounted&) = delete;
+
+  int Of(const std::wstring& title) const {
+    auto it = shows_.find(title);
+    return it == shows_.end() ? 0 : it->second;
+  }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM sent, LPARAM lp) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && current_ && call->message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW))
+      ++current_->shows_[qv::test::WindowText(call->hwnd)];
+    return CallNextHookEx(nullptr, code, sent, lp);
+  }
+
+  static inline ShowsCounted* current_ = nullptr;
+  HHOOK hook_;
+  std::map<std::wstring, int> shows_;
+};
+
+TEST_F(CaptureTest, EachWindowIsShownOnce) {
+  const ShowsCounted shows;
   Observed seen;
-  Capture(DragWhenSettled({{5, 5}, {{15, 15}}}, &seen));
+  Capture(DragWhenSettled({{10, 10}, {{20, 20}}}, &seen));
   ASSERT_TRUE(seen.found);
-  EXPECT_TRUE(seen.settled);
-  EXPECT_EQ(seen.alpha, 120);
-  EXPECT_EQ(seen.guide.top, 0);
-  EXPECT_EQ(seen.guide.right - seen.guide.left, 787);
-  const int gap = GetSystemMetrics(SM_CXSCREEN) - seen.guide.right;
-  EXPECT_GE(gap, 0);
-  EXPECT_LE(gap, 14);
+  for (const wchar_t* title : {L"CaptureWindow", L"SelectionOverlay", L"CaptureGuide"})
+    EXPECT_EQ(shows.Of(title), 1) << std::string(title, title + std::wcslen(title));
+}
+
+// A window the capture covered comes back, and repaints once at most for it.
+TEST_F(CaptureTest, WhatLayUnderTheCaptureRepaintsOnceAtMost) {
+  static constexpr RECT kWhere{100, 200, 300, 300};
+  const qv::test::CountedPaintsWindow witness(kWhere, RGB(40, 160, 90));
+  const auto shown = [&witness] { return witness.OnScreen(kWhere); };
+  ASSERT_TRUE(qv::test::WaitUntil(shown)) << "the witness does not show";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Observed seen;
+    int before = 0;
+    const Outcome o = Capture([&] {
+      CaptureWindows w;
+      seen.found = qv::test::WaitForOverlay(&w) && qv::test::WaitForRest(w);
+      if (!seen.found) return;
+      before = witness.paints();
+      qv::test::PostDrag(w.topBoard, {{10, 10}, {{20, 20}}});
+    });
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(qv::test::WaitUntil(shown)) << "what lay under does not show again";
+    Sleep(300);  // a repaint asked for late comes within this
+    EXPECT_LE(witness.paints() - before, 1);
+  }
 }
 
 TEST_F(CaptureTest, SecondCaptureNamesANewBufferAndClosingKeepsIt) {

@@ -46,17 +46,9 @@ managed_stack() {
   done | paste -sd' ' -
 }
 
-# The first line of the probe that matches $1 (an extended regex), waiting up to $2 tenths
-# of a second for it; fails when the probe ends or the time runs out first.
-await() {
-  local i line
-  for ((i = 0; i < $2 * 5; i++)); do
-    line=$(tr -d '\r' <"$out" | grep -E -m1 -x -e "$1") && { echo "$line"; return 0; }
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
+# shellcheck source=tests/win/capture/probe_lines.sh
+. "$(dirname "$0")/probe_lines.sh"
+probe_out=$out probe_pid=$pid
 
 status=0
 for ((n = 1; n <= count; n++)); do

@@ -3,6 +3,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "library/win/capture/runtime/class_registry.h"
 #include "library/win/capture/runtime/dib_bytes.h"
 #include "library/win/capture/runtime/runtime_module.h"
@@ -11,6 +13,8 @@ namespace pixfarrow::capture {
 namespace {
 
 constexpr wchar_t kClass[] = L"PixfarrowDrawingBoard";
+// Posted to itself by a board laid over a backdrop: show what changed since it last showed.
+constexpr UINT kShowChanges = WM_APP + 0x110;
 
 // Every other pixel of the 8 x 8 pattern carries the colour; the rest stays black.
 HBRUSH CreateCheckerBrush(COLORREF colour) {
@@ -31,7 +35,8 @@ HBRUSH CreateCheckerBrush(COLORREF colour) {
 
 }  // namespace
 
-DrawingBoard::DrawingBoard(const BoardStyle& style) : style_(style) {}
+DrawingBoard::DrawingBoard(const BoardStyle& style)
+    : style_(style), content_(style.penWidth), shown_(style.penWidth) {}
 
 DrawingBoard::~DrawingBoard() {
   if (window_) {
@@ -62,10 +67,17 @@ LRESULT DrawingBoard::Handle(UINT message, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
       const qv::win::PaintDc paint(window_);
       const RECT& area = paint.paint().rcPaint;
-      gdi::BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, surface_.dc(),
-                  area.left, area.top, SRCCOPY);
+      if (view_)
+        view_->Show(paint.get(), surface_.dc(), {area.left, area.top, area.right, area.bottom});
+      else
+        gdi::BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, surface_.dc(),
+                    area.left, area.top, SRCCOPY);
       return 0;
     }
+    case kShowChanges:
+      showPending_ = false;
+      ShowChanges();
+      return 0;
     case WM_SETCURSOR:
       if (style_.crossCursor && LOWORD(lp) == HTCLIENT) {
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
@@ -95,16 +107,27 @@ void DrawingBoard::Place(int x, int y, int width, int height) {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
+void DrawingBoard::SetBackgroundColour(COLORREF colour) {
+  style_.background = colour;
+  content_.ChangedWithin(All());  // the whole picture may now differ from its background
+}
+
 void DrawingBoard::SetBackgroundPicture(const qv::BmpFileBytes& picture) {
   DrawBmpFileBytes(surface_.dc(), picture);
-  ShowRegion(0, 0, surface_.width(), surface_.height());
+  content_.ChangedWithin(All());
+  Changed(All());
 }
 
 void DrawingBoard::Clear() {
-  const RECT all{0, 0, surface_.width(), surface_.height()};
-  DeclaredGdi::Brush brush(gdi::CreateSolidBrush(style_.background));
-  gdi::FillRect(surface_.dc(), &all, brush.get());
-  ShowRegion(0, 0, surface_.width(), surface_.height());
+  // Beyond what was drawn since the last clear, the picture is its background already.
+  const PixelRect drawn = Intersect(content_.Bounds(), All());
+  if (!drawn.Empty()) {
+    const RECT r{drawn.left, drawn.top, drawn.right, drawn.bottom};
+    DeclaredGdi::Brush brush(gdi::CreateSolidBrush(style_.background));
+    gdi::FillRect(surface_.dc(), &r, brush.get());
+  }
+  content_.Cleared();
+  Changed(drawn);
 }
 
 void DrawingBoard::Rectangle(int left, int top, int right, int bottom) {
@@ -113,23 +136,53 @@ void DrawingBoard::Rectangle(int left, int top, int right, int bottom) {
   DeclaredGdi::Selection brush(dc, brush_.get());
   SetROP2(dc, R2_COPYPEN);
   ::Rectangle(dc, left, top, right, bottom);
-  // The pen straddles the outline: show a little more than the rectangle itself.
-  const int margin = style_.penWidth;
-  ShowRegion(left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin);
+  const PixelRect outline{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+  content_.RectangleDrawn(outline);
+  // The pen straddles the outline: a little more than the rectangle itself changed.
+  Changed(Inflate(outline, style_.penWidth));
 }
 
 void DrawingBoard::CopyTo(int x, int y, int width, int height, DrawingBoard& target, int tx, int ty) const {
   if (width <= 0 || height <= 0) return;
   gdi::BitBlt(target.surface_.dc(), tx, ty, width, height, surface_.dc(), x, y, SRCCOPY);
-  target.ShowRegion(tx, ty, width, height);
+  const PixelRect copied{tx, ty, tx + width, ty + height};
+  target.content_.ChangedWithin(copied);
+  target.Changed(copied);
 }
 
 qv::BmpFileBytes DrawingBoard::ImageBytes() const { return surface_.FileBytes(); }
 
-void DrawingBoard::ShowRegion(int x, int y, int width, int height) const {
-  if (!window_ || !IsWindowVisible(window_) || width <= 0 || height <= 0) return;
+void DrawingBoard::ComposeOver(const DrawingBoard& backdrop, int alpha) {
+  view_ = std::make_unique<ComposedView>(backdrop.surface_.dc(), backdrop.surface_.width(),
+                                         backdrop.surface_.height(), alpha);
+  shown_ = content_;
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+void DrawingBoard::Changed(const PixelRect& area) {
+  if (!view_) {
+    ShowRegion(area);
+    return;
+  }
+  // A move clears the old rectangle and draws the new one: shown together, only what
+  // differs between the two is composed again.
+  if (!showPending_) showPending_ = PostMessageW(window_, kShowChanges, 0, 0);
+}
+
+void DrawingBoard::ShowRegion(const PixelRect& area) const {
+  if (!window_ || !IsWindowVisible(window_) || area.Empty()) return;
   DeclaredGdi::WindowDc dc(window_);
-  gdi::BitBlt(dc.get(), x, y, width, height, surface_.dc(), x, y, SRCCOPY);
+  gdi::BitBlt(dc.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, surface_.dc(), area.left,
+              area.top, SRCCOPY);
+}
+
+void DrawingBoard::ShowChanges() {
+  // A hidden board shows everything anew when it next paints.
+  if (window_ && IsWindowVisible(window_)) {
+    DeclaredGdi::WindowDc dc(window_);
+    for (const PixelRect& area : Differences(shown_, content_)) view_->Show(dc.get(), surface_.dc(), area);
+  }
+  shown_ = content_;
 }
 
 }  // namespace pixfarrow::capture

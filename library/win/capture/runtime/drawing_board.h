@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "common/bmp_file_bytes.h"
+#include "library/capture_core/board_content.h"
 #include "library/win/capture/runtime/board_surface.h"
+#include "library/win/capture/runtime/composed_view.h"
 
 namespace pixfarrow::capture {
 
@@ -28,7 +30,7 @@ class DrawingBoard {
   DrawingBoard& operator=(const DrawingBoard&) = delete;
 
   HWND window() const { return window_; }
-  void SetBackgroundColour(COLORREF colour) { style_.background = colour; }
+  void SetBackgroundColour(COLORREF colour);
   // Moves and resizes the board and its bitmap.
   void Place(int x, int y, int width, int height);
   void SetBackgroundPicture(const qv::BmpFileBytes& picture);
@@ -38,6 +40,10 @@ class DrawingBoard {
   void CopyTo(int x, int y, int width, int height, DrawingBoard& target, int tx, int ty) const;
   // The bitmap as BMP file bytes at the display's depth; empty without width or height.
   qv::BmpFileBytes ImageBytes() const;
+  // From now on the window shows the bitmap laid over the backdrop's at `alpha`, as a system
+  // that composes a layered window's opacity would show the board seen through it. The
+  // backdrop's picture is copied now; the bitmap itself stays as drawn.
+  void ComposeOver(const DrawingBoard& backdrop, int alpha);
 
   std::function<void(int x, int y)> onLeftDown;
   std::function<void(int x, int y)> onMouseMove;
@@ -48,13 +54,22 @@ class DrawingBoard {
   template <class T>
   friend LRESULT CALLBACK BoundWindowProcedure(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
-  void ShowRegion(int x, int y, int width, int height) const;
+  PixelRect All() const { return {0, 0, surface_.width(), surface_.height()}; }
+  // Shows a changed area of the bitmap: at once, or laid over the backdrop once this turn's
+  // drawing is done.
+  void Changed(const PixelRect& area);
+  void ShowRegion(const PixelRect& area) const;
+  void ShowChanges();
 
   HWND window_ = nullptr;
   BoardStyle style_;
   BoardSurface surface_;
+  BoardContent content_;
   DeclaredGdi::Pen pen_;
   DeclaredGdi::Brush brush_;
+  std::unique_ptr<ComposedView> view_;
+  BoardContent shown_;  // what the window shows, where it shows the board laid over a backdrop
+  bool showPending_ = false;
 };
 
 }  // namespace pixfarrow::capture

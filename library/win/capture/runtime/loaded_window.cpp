@@ -5,6 +5,7 @@
 #include "library/win/capture/runtime/handler_failure.h"
 #include "library/win/capture/runtime/runtime_module.h"
 #include "library/win/capture/runtime/window_services.h"
+#include "library/win/capture/runtime/wine_host.h"
 
 namespace pixfarrow::capture {
 namespace {
@@ -63,16 +64,16 @@ bool FindOwnedWindow(HWND owner) {
   return s.found;
 }
 
-// Destroys the window where it stands instead of hiding it first, as DestroyWindow does with
-// a visible window: Wine 8 waits up to 2 s for a window manager to answer the hiding of a
-// managed (full-screen or activated) window, and without one nothing answers. WM_SETREDRAW
-// drops the visible style without hiding; what lay under the window repaints once it is gone.
-void DestroyInPlace(HWND window) {
-  RECT covered{};
-  const bool shown = IsWindowVisible(window) && GetWindowRect(window, &covered);
-  if (shown) SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+// Under Wine, destroys the window where it stands instead of hiding it first, as DestroyWindow
+// does with a visible window: Wine 8 waits up to 2 s for a window manager to answer the
+// hiding of a managed (full-screen or activated) window, and without one nothing answers.
+// WM_SETREDRAW drops the visible style without hiding. What lay under the window needs no
+// repaint of ours: the display exposes it, and Wine shows it from the windows' own surfaces,
+// asking a window to paint only what its surface lacks. Windows hides the window and
+// repaints what that uncovers.
+void Destroy(HWND window) {
+  if (RunsUnderWine() && IsWindowVisible(window)) SendMessageW(window, WM_SETREDRAW, FALSE, 0);
   DestroyWindow(window);
-  if (shown) RedrawWindow(nullptr, &covered, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ LoadedWindow::~LoadedWindow() {
   pictures_.clear();
   if (window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyInPlace(window_);
+    Destroy(window_);
   }
 }
 
@@ -103,7 +104,8 @@ std::unique_ptr<LoadedWindow> LoadedWindow::Load(const WindowTemplate& from, con
   self->CreateControls(from);
   HWND window = self->window_;
   if (self->events_.created) self->events_.created(*self);
-  if (IsWindow(window)) {
+  // Shown once: a created event may have shown it already, before the windows it owns.
+  if (IsWindow(window) && !IsWindowVisible(window)) {
     // Windows that the created event made (owned by this one) stay above it: showing it
     // must not raise it over them.
     if (FindOwnedWindow(window))
@@ -203,7 +205,7 @@ void LoadedWindow::SetBackgroundColour(COLORREF colour) {
 LRESULT LoadedWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case kDestroyRequest:
-      DestroyInPlace(window_);
+      Destroy(window_);
       return 0;
     case kSetAlphaRequest:
       SetWindowAlpha(window_, static_cast<int>(wp));
