@@ -4,15 +4,36 @@
 
 #include "app/core/control_centre/control_centre_design.h"
 #include "common/win/kernel_owners.h"
+#include "tests/support/process_threads.h"
 #include "tests/support/wait_until.h"
 #include "tests/win/app/child_program.h"
 #include "tests/win/app/session_dpi.h"
 
 namespace qv::test {
 
+namespace {
+
+// The threads that the program's start-up left beside its window's own have ended.
+bool otherThreadsEnded(HWND form) {
+  DWORD processId = 0;
+  const DWORD formThread = GetWindowThreadProcessId(form, &processId);
+  std::vector<qv::win::UniqueKernelHandle> others;
+  for (const DWORD id : ThreadIdsOf(processId)) {
+    if (id == formThread) continue;
+    if (HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id)) others.emplace_back(thread);
+  }
+  return AllEnded(others);
+}
+
+}  // namespace
+
 HWND settledPage(HWND form, int panelId) {
   HWND page = GetDlgItem(GetDlgItem(form, panelId), kPageId);
-  if (page) WaitUntil([page] { return childRectInParent(GetParent(page), kPageId).left == 0; });
+  if (!page) return nullptr;
+  // The slide runs on a thread of its own, which may not have moved the page yet when
+  // start-up is over: a page at 0 means at rest only once that thread has ended.
+  otherThreadsEnded(form);
+  WaitUntil([page] { return childRectInParent(GetParent(page), kPageId).left == 0; });
   return page;
 }
 

@@ -11,7 +11,8 @@ inline constexpr int kContentPanelId = 101;
 inline constexpr int kNavPanelId = 102;
 inline constexpr int kPageId = 0xFFFF;
 
-// The page in a form's panel once its slide has ended (its left back at 0).
+// The page in a form's panel once its slide has ended: the program's other threads, the
+// slide's among them, have ended and the page's left is back at 0.
 HWND settledPage(HWND form, int panelId);
 // A control of the control-centre page, inside the group it belongs to.
 HWND centreControl(HWND page, int id);

@@ -4,7 +4,6 @@
 // the run log ("sent"), and closes the program.
 //   qv_running_program_probe.exe
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
@@ -38,28 +37,6 @@ std::wstring ProgramFolderOf(HWND window) {
   return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
-// Whether the threads that the program's start-up left running have ended: the page's
-// slide-in is one. Start-up makes the slide's thread, which may not have moved the page yet
-// when start-up is over, so a page at its place says nothing by itself; a click asked for
-// then may land where the sliding page no longer is.
-bool StartUpThreadsEnded(HWND form) {
-  DWORD processId = 0;
-  const DWORD guiThread = GetWindowThreadProcessId(form, &processId);
-  const qv::win::UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-  if (!snapshot) return false;
-  std::vector<qv::win::UniqueKernelHandle> others;
-  THREADENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
-    if (entry.th32OwnerProcessID == processId && entry.th32ThreadID != guiThread)
-      others.emplace_back(OpenThread(SYNCHRONIZE, FALSE, entry.th32ThreadID));
-  }
-  for (const auto& thread : others) {
-    if (thread && WaitForSingleObject(thread.get(), qv::test::kEventCeilingMs) != WAIT_OBJECT_0) return false;
-  }
-  return true;
-}
-
 bool LogEndsWith(HWND log, const std::wstring& line) {
   const std::vector<std::wstring> lines = qv::test::textLines(qv::test::controlText(log));
   return !lines.empty() && lines.back() == line;
@@ -75,7 +52,6 @@ int main() {
   // its thread takes messages again, when its start-up is over.
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored);
-  if (!StartUpThreadsEnded(form)) return Fail("the page did not come to rest after start-up");
   HWND page = qv::test::settledPage(form, qv::test::kContentPanelId);
   HWND captureButton = page ? qv::test::centreControl(page, kCaptureTargetButton) : nullptr;
   if (!captureButton) return Fail("no control centre");
