@@ -1,18 +1,10 @@
 # The Windows folder users copy: dist/Quorvela/Quorvela.exe and dist/Quorvela/模块/Pixfarrow.dll,
-# and a zip of it beside the folder.
-set(QV_DIST_DIR ${CMAKE_BINARY_DIR}/dist/Quorvela)
+# and a zip of those two beside the folder (QvDistZip.cmake).
 set(QV_DIST_ZIP ${CMAKE_BINARY_DIR}/dist/Quorvela.zip)
-set(_dist_deps)
-foreach(t Quorvela Pixfarrow)
-  if(TARGET ${t})
-    list(APPEND _dist_deps ${t})
-  endif()
-endforeach()
-if(_dist_deps)
-  add_custom_target(dist_zip ALL
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${QV_DIST_ZIP}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${QV_DIST_ZIP} --format=zip Quorvela
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/dist
-    COMMENT "Packing dist/Quorvela.zip")
-  add_dependencies(dist_zip ${_dist_deps})
-endif()
+add_custom_command(OUTPUT ${QV_DIST_ZIP}
+  COMMAND ${CMAKE_COMMAND} -DDIST=${CMAKE_BINARY_DIR}/dist -DZIP=${QV_DIST_ZIP}
+          -P ${CMAKE_CURRENT_LIST_DIR}/QvDistZip.cmake
+  DEPENDS Quorvela Pixfarrow ${CMAKE_CURRENT_LIST_DIR}/QvDistZip.cmake
+  COMMENT "Packing dist/Quorvela.zip"
+  VERBATIM)
+add_custom_target(dist_zip ALL DEPENDS ${QV_DIST_ZIP})
