@@ -5,6 +5,17 @@
 #                                              a test entry in another Wine session or locale
 #   qv_gtest_exe(NAME SOURCES ... LIBS ...)    a GoogleTest program (either tree)
 
+# Timeouts from the longest time each kind of entry took on either Wine (a fresh clone, one
+# 8-core machine), with room for a machine a few times slower: an entry stays within a third.
+#   QV_TIMEOUT_SHORT   a native case (4 s at most, under the sanitizers), a script of ours,
+#                      a Wine session's stop (2 s)
+#   QV_TIMEOUT_FUZZ    a fuzzer: 25 s of fuzzing and its start (32 s)
+#   QV_TIMEOUT_WINE    a Wine session's start (25 s with its first prefix), a Windows test
+#                      program (27 s, win.app_run) and a script that drives one (10 s)
+set(QV_TIMEOUT_SHORT 60)
+set(QV_TIMEOUT_FUZZ 120)
+set(QV_TIMEOUT_WINE 120)
+
 set(QV_GTEST_SRC /usr/src/googletest CACHE PATH "GoogleTest sources (Debian: googletest)")
 if(NOT TARGET gtest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -22,7 +33,7 @@ endfunction()
 function(qv_native_test name)
   qv_gtest_exe(${name} ${ARGN})
   gtest_discover_tests(${name} TEST_PREFIX "native." DISCOVERY_TIMEOUT 30
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT ${QV_TIMEOUT_SHORT})
 endfunction()
 
 if(QV_WINDOWS)
@@ -35,8 +46,8 @@ if(QV_WINDOWS)
   # One Wine session (prefix, Xvfb, wineserver) for the whole ctest run.
   add_test(NAME wine.start COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session start ${CMAKE_BINARY_DIR})
   add_test(NAME wine.stop COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session stop ${CMAKE_BINARY_DIR})
-  set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-  set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+  set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT ${QV_TIMEOUT_WINE})
+  set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT ${QV_TIMEOUT_SHORT})
 endif()
 
 # A Windows GoogleTest program is one entry; tools/wine-run gives it exit code 77 when it
@@ -58,8 +69,10 @@ function(qv_wine_session session)
              COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session start ${CMAKE_BINARY_DIR} ${session})
     add_test(NAME wine.${session}.stop
              COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-session stop ${CMAKE_BINARY_DIR} ${session})
-    set_tests_properties(wine.${session}.start PROPERTIES FIXTURES_SETUP wine-${session} TIMEOUT 300)
-    set_tests_properties(wine.${session}.stop PROPERTIES FIXTURES_CLEANUP wine-${session})
+    set_tests_properties(wine.${session}.start PROPERTIES FIXTURES_SETUP wine-${session}
+                         TIMEOUT ${QV_TIMEOUT_WINE})
+    set_tests_properties(wine.${session}.stop PROPERTIES FIXTURES_CLEANUP wine-${session}
+                         TIMEOUT ${QV_TIMEOUT_SHORT})
   endif()
 endfunction()
 
@@ -79,7 +92,7 @@ function(qv_wine_session_entry name)
     list(APPEND environment QV_WINE_LOCALE=${E_LOCALE})
   endif()
   if(NOT E_TIMEOUT)
-    set(E_TIMEOUT 300)
+    set(E_TIMEOUT ${QV_TIMEOUT_WINE})
   endif()
   add_test(NAME ${name} COMMAND ${E_COMMAND})
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${fixture} TIMEOUT ${E_TIMEOUT}
@@ -108,7 +121,7 @@ function(qv_pointer_drag_tests name probe count)
       if(pointer STREQUAL "sendinput")
         set(sent_by $<TARGET_FILE:qv_send_pointer>)
       endif()
-      qv_wine_session_entry(win.${name}.${session}.${pointer} ${in_session} TIMEOUT 180
+      qv_wine_session_entry(win.${name}.${session}.${pointer} ${in_session}
         COMMAND ${PROJECT_SOURCE_DIR}/tests/win/capture/pointer_drag_test.sh ${CMAKE_BINARY_DIR} ${sent_by}
                 $<TARGET_FILE:${probe}> ${count} ${ARGN})
     endforeach()
