@@ -42,11 +42,26 @@ for d in system32 syswow64; do
   [ ! -d "$tree/wine-base/drive_c/windows/$d" ] || cp -al "$tree/wine-base/drive_c/windows/$d" "$prefix/drive_c/windows/"
 done
 
+# The WeChat stand-in in the prefix under zh_CN.UTF-8 (tools/wine-run's locale), recording
+# into $1; ready once its window shows.
+start_standin() {
+  QV_SKIP_EXIT_CODE= "$work/wine-run" "$standin" --record "Z:$1" >/dev/null 2>&1 &
+  standin_pid=$!
+  for _ in $(seq 1 300); do grep -q '^ready' "$1" 2>/dev/null && break; sleep 0.1; done
+  grep -q '^ready' "$1" 2>/dev/null || { echo "fail: the stand-in did not start"; exit 1; }
+}
+
 # The user's font settings for WeChat, made under zh_CN.UTF-8 (tools/wine-run's locale).
 fl='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
 fs='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 "$work/wine-run" reg add "$fl" /v Tahoma /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 "$work/wine-run" reg add "$fs" /v "MS Shell Dlg" /t REG_SZ /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+# WeChat has shown its window in the prefix before: a window's first start completes what
+# Wine records of the display devices in a prefix that only wineboot has made.
+start_standin "$work/first-record.txt"
+kill "$standin_pid"
+wait "$standin_pid" 2>/dev/null
+standin_pid=
 wineserver -w
 grep -q '^"Tahoma"=str(7):"wqy-microhei.ttc,WenQuanYi Micro Hei' "$prefix/system.reg" \
   && grep -q '^"MS Shell Dlg"="WenQuanYi Micro Hei"' "$prefix/system.reg" \
@@ -61,10 +76,7 @@ cp -r "$root/tools" "$work/checkout/"
 cp "$tree/dist/Quorvela/Quorvela.exe" "$program/"
 cp "$tree/dist/Quorvela/模块/Pixfarrow.dll" "$program/模块/"
 
-QV_SKIP_EXIT_CODE= "$work/wine-run" "$standin" --record "Z:$work/record.txt" >/dev/null 2>&1 &
-standin_pid=$!
-for _ in $(seq 1 300); do grep -q '^ready' "$work/record.txt" 2>/dev/null && break; sleep 0.1; done
-grep -q '^ready' "$work/record.txt" 2>/dev/null || { echo "fail: the stand-in did not start"; exit 1; }
+start_standin "$work/record.txt"
 
 (cd "$work" && LC_ALL=C.UTF-8 checkout/tools/run --prefix "wine-$session" --no-build) >"$work/run.log" 2>&1 &
 run_pid=$!
