@@ -146,20 +146,33 @@ TEST_F(CaptureTest, DragTakesExactlyTheSelectedScreenPixels) {
   }
 }
 
-// The mouse messages that this thread (the capture's) takes out of its queue, as a hook on
-// it sees them, in screen coordinates.
-class MouseTaken {
+// A hook of `kType` on this thread, removed with the object; Derived::Hook reaches the one
+// live object through Current().
+template <class Derived, int kType>
+class ThisThreadHook {
  public:
-  MouseTaken() : hook_(SetWindowsHookExW(WH_GETMESSAGE, &MouseTaken::Hook, nullptr, GetCurrentThreadId())) {
-    current_ = this;
+  ThisThreadHook(const ThisThreadHook&) = delete;
+  ThisThreadHook& operator=(const ThisThreadHook&) = delete;
+
+ protected:
+  ThisThreadHook() : hook_(SetWindowsHookExW(kType, &Derived::Hook, nullptr, GetCurrentThreadId())) {
+    current_ = static_cast<Derived*>(this);
   }
-  ~MouseTaken() {
-    UnhookWindowsHookEx(hook_);
+  ~ThisThreadHook() {
+    if (hook_) UnhookWindowsHookEx(hook_);
     current_ = nullptr;
   }
-  MouseTaken(const MouseTaken&) = delete;
-  MouseTaken& operator=(const MouseTaken&) = delete;
+  static Derived* Current() { return current_; }
 
+ private:
+  static inline Derived* current_ = nullptr;
+  HHOOK hook_;
+};
+
+// The mouse messages that this thread (the capture's) takes out of its queue, as a hook on
+// it sees them, in screen coordinates.
+class MouseTaken : public ThisThreadHook<MouseTaken, WH_GETMESSAGE> {
+ public:
   std::size_t Count() const {
     std::lock_guard lock(mutex_);
     return taken_.size();
@@ -173,6 +186,7 @@ class MouseTaken {
   }
 
  private:
+  friend class ThisThreadHook<MouseTaken, WH_GETMESSAGE>;
   struct Taken {
     UINT message;
     POINT at;
@@ -180,18 +194,17 @@ class MouseTaken {
 
   static LRESULT CALLBACK Hook(int code, WPARAM removal, LPARAM lp) {
     const auto* msg = reinterpret_cast<const MSG*>(lp);
-    if (code == HC_ACTION && removal == PM_REMOVE && current_ && msg->message >= WM_MOUSEFIRST &&
+    MouseTaken* current = Current();
+    if (code == HC_ACTION && removal == PM_REMOVE && current && msg->message >= WM_MOUSEFIRST &&
         msg->message <= WM_MOUSELAST) {
       POINT at{static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
       ClientToScreen(msg->hwnd, &at);
-      std::lock_guard lock(current_->mutex_);
-      current_->taken_.push_back({msg->message, at});
+      std::lock_guard lock(current->mutex_);
+      current->taken_.push_back({msg->message, at});
     }
     return CallNextHookEx(nullptr, code, removal, lp);
   }
 
-  static inline MouseTaken* current_ = nullptr;
-  HHOOK hook_;
   mutable std::mutex mutex_;
   std::vector<Taken> taken_;
 };
@@ -324,34 +337,24 @@ TEST_F(CaptureTest, DrawnDarkeningShowsTheFrozenScreenDimmedAndTheSelectionThrou
 
 // How often each capture window is asked to show, as its thread's window procedure calls
 // see it.
-class ShowsCounted {
+class ShowsCounted : public ThisThreadHook<ShowsCounted, WH_CALLWNDPROC> {
  public:
-  ShowsCounted() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &ShowsCounted::Hook, nullptr, GetCurrentThreadId())) {
-    current_ = this;
-  }
-  ~ShowsCounted() {
-    UnhookWindowsHookEx(hook_);
-    current_ = nullptr;
-  }
-  ShowsCounted(const ShowsCounted&) = delete;
-  ShowsCounted& operator=(const ShowsCounted&) = delete;
-
   int Of(const std::wstring& title) const {
     auto it = shows_.find(title);
     return it == shows_.end() ? 0 : it->second;
   }
 
  private:
+  friend class ThisThreadHook<ShowsCounted, WH_CALLWNDPROC>;
   static LRESULT CALLBACK Hook(int code, WPARAM sent, LPARAM lp) {
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lp);
-    if (code == HC_ACTION && current_ && call->message == WM_WINDOWPOSCHANGING &&
+    ShowsCounted* current = Current();
+    if (code == HC_ACTION && current && call->message == WM_WINDOWPOSCHANGING &&
         (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW))
-      ++current_->shows_[qv::test::WindowText(call->hwnd)];
+      ++current->shows_[qv::test::WindowText(call->hwnd)];
     return CallNextHookEx(nullptr, code, sent, lp);
   }
 
-  static inline ShowsCounted* current_ = nullptr;
-  HHOOK hook_;
   std::map<std::wstring, int> shows_;
 };
 
