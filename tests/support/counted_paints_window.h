@@ -10,7 +10,8 @@ namespace qv::test {
 
 class CountedPaintsWindow {
  public:
-  // Shown at `where` in screen coordinates, as a program's window is; returns once it exists.
+  // Shown at `where` in screen coordinates, as a program's window is; returns once it exists
+  // (or could not be made: then nothing shows and OnScreen stays false).
   CountedPaintsWindow(RECT where, COLORREF colour);
   ~CountedPaintsWindow();
   CountedPaintsWindow(const CountedPaintsWindow&) = delete;
@@ -26,6 +27,7 @@ class CountedPaintsWindow {
 
   COLORREF colour_;
   std::atomic<HWND> window_{nullptr};
+  std::atomic<bool> made_{false};
   std::atomic<int> paints_{0};
   std::thread thread_;
 };
